@@ -1,0 +1,36 @@
+#pragma once
+// Cavity flow Q(x) and pressure P(x): the right-hand side dQ/dx, dP/dx, one
+// Runge–Kutta–Gill step across a segment, and a sweep across the die width.
+
+#include <array>
+
+#include "AnalysisParameters.h"
+#include "FlowSolution.h"
+
+namespace fluvane {
+
+// Element 0 is Q (cm³/s), element 1 is P (Pa); the derivative has the same shape.
+using TStateVector = std::array<double, 10>;
+
+// The properties of the station a segment starts from, held fixed across the step.
+struct TSegmentProperties {
+    double H = 0;     // slot gap, cm
+    double Ls = 0;    // slot land length, cm
+    double VISs = 0;  // slot viscosity, Pa·s (carried, not read)
+    double VISc = 0;  // cavity viscosity, Pa·s
+    double A = 0;     // cavity area, cm²
+    double Pe = 0;    // cavity perimeter, cm
+};
+
+TSegmentProperties SegmentAtStation(const TFlowSolution& solution, int station);
+
+void ManifoldDerivatives(const TAnalysisParameters& parameters, const TSegmentProperties& segment,
+                         TStateVector& dydx, TStateVector y, double x);
+
+void RungeKuttaGillStep(const TAnalysisParameters& parameters, const TSegmentProperties& segment,
+                        int count, TStateVector& y, double x, double h);
+
+// From Q[1] and P[1], writes Q[2..51] and P[2..51].
+void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
+
+}  // namespace fluvane

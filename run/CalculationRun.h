@@ -1,0 +1,46 @@
+#pragma once
+// The calculation run: fifteen entry texts in, result file out. The window and
+// the command line supply the texts and show what the run reports through
+// TRunMessages.
+
+#include <array>
+#include <string>
+
+#include "AnalysisParameters.h"
+#include "EntrancePressureIteration.h"
+#include "FlowSolution.h"
+
+namespace fluvane {
+
+using TEntryTexts = std::array<std::string, kParameterCount + 1>;
+
+class TRunMessages {
+public:
+    virtual ~TRunMessages() = default;
+    // The message box: one text, an OK button, no icon.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The error box, with the text already passed through ErrorBoxText.
+    virtual void ShowErrorMessage(const std::string& text) = 0;
+    // The finish step, told whether the solve converged.
+    virtual void ShowFinish(SolveOutcome outcome) = 0;
+};
+
+enum class RunOutcome {
+    Converged,            // file written, finish step shown
+    NotConverged,         // file written and marked, finish step shown
+    EndedByError,         // conversion, arithmetic or I/O error shown in the error box
+    ResultFileNotOpened,  // "File can not open!" shown, run ended there
+};
+
+// The error's message with "." appended when it is not empty and its last byte
+// has a greater code than ".".
+std::string ErrorBoxText(const std::string& message);
+
+// Parses texts 1–14 into the parameters one by one (a failing text leaves it and
+// the later ones unchanged) and copies text 15 into resultFileName.
+void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters);
+
+RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters,
+                          TFlowSolution& solution, TRunMessages& messages);
+
+}  // namespace fluvane

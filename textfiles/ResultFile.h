@@ -1,0 +1,31 @@
+#pragma once
+// The result file: an input section written before the analysis and a result
+// section appended after it. Shift-JIS bytes, CRLF after every line.
+
+#include "AnalysisParameters.h"
+#include "EntrancePressureIteration.h"
+#include "FlowSolution.h"
+
+namespace fluvane {
+
+inline constexpr const char* kFileCannotOpenMessage = "File can not open!";
+
+// Creates or empties the file and writes lines 1–16. Returns false, touching
+// nothing, when the file cannot be opened; throws EInOutError when a write or
+// the close fails.
+bool WriteInputData(const TAnalysisParameters& parameters);
+
+// Appends lines 17–74 to the existing file, and after a solve that gave up one
+// more line with kNotConvergedMessage. Returns false when the file cannot be
+// opened for appending; throws EInOutError when a write or the close fails.
+bool WriteResults(const TAnalysisParameters& parameters, const TFlowSolution& solution,
+                  SolveOutcome outcome);
+
+// The message for a file layer error code (2 "ファイルが見つかりません", …).
+std::string InOutErrorMessage(int code);
+
+// The file layer's code for a system errno (ENOENT 2, ENOTDIR 3, EMFILE 4,
+// EACCES/EPERM 5, ENOSPC 101, otherwise the errno value).
+int InOutErrorCode(int errnoValue);
+
+}  // namespace fluvane
