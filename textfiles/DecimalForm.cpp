@@ -1,0 +1,102 @@
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "NumberText.h"
+#include "PowerOfTen.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr int kCandidateDigits = 18;
+constexpr long double kSmallestCandidate = 1e17L;
+constexpr long double kCandidateLimit = 1e18L;
+// Scaling the smallest extended values needs a power of ten beyond the range;
+// such scalings go in two steps.
+constexpr long long kLargestSingleScaling = 4900;
+
+struct TCandidate {
+    std::string digits;  // exactly 18
+    int exponent = 0;
+};
+
+long double ScaleToCandidate(long double magnitude, long long n) {
+    if (n > kLargestSingleScaling) {
+        magnitude = ScaleByPowerOfTen(magnitude, n - kLargestSingleScaling);
+        n = kLargestSingleScaling;
+    }
+    return ScaleByPowerOfTen(magnitude, n);
+}
+
+// The logarithm may miss the exponent by one next to a power of ten; the scaled
+// value itself tells which way.
+long double ScaleWithSettledExponent(long double magnitude, int& exponent) {
+    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    long double scaled = ScaleToCandidate(magnitude, kCandidateDigits - exponent);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scaled < kSmallestCandidate) {
+            --exponent;
+        } else if (scaled >= kCandidateLimit) {
+            ++exponent;
+        } else {
+            break;
+        }
+        scaled = ScaleToCandidate(magnitude, kCandidateDigits - exponent);
+    }
+    return scaled;
+}
+
+// The 18 significant digits of the magnitude, rounded to the nearest integer
+// with ties to even as the floating-point unit does.
+TCandidate CandidateDigits(long double magnitude) {
+    TCandidate candidate;
+    long double integer = std::nearbyint(ScaleWithSettledExponent(magnitude, candidate.exponent));
+    if (integer >= kCandidateLimit) {
+        integer = std::nearbyint(integer / 10);
+        ++candidate.exponent;
+    }
+    while (integer < kSmallestCandidate) {
+        integer *= 10;
+        --candidate.exponent;
+    }
+    candidate.digits = std::to_string(static_cast<unsigned long long>(integer));
+    return candidate;
+}
+
+// Half away from zero at the keptCount-th digit of the candidate.
+TDecimalForm RoundCandidate(const TCandidate& candidate, int keptCount, bool negative) {
+    std::string digits = candidate.digits.substr(0, keptCount);
+    int exponent = candidate.exponent;
+    if (keptCount < kCandidateDigits && candidate.digits[keptCount] >= '5') {
+        while (!digits.empty() && digits.back() == '9') digits.pop_back();
+        if (digits.empty()) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits.back();
+        }
+    } else {
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        if (digits.empty()) return {false, static_cast<std::int16_t>(exponent), ""};
+    }
+    return {negative, static_cast<std::int16_t>(exponent), digits};
+}
+
+}  // namespace
+
+TDecimalForm ToDecimalForm(long double value, int precision, int decimals) {
+    if (std::isnan(value)) return {false, TDecimalForm::kNaNExponent, ""};
+    if (std::isinf(value)) return {std::signbit(value), TDecimalForm::kInfinityExponent, ""};
+    long double magnitude = std::fabs(value);
+    if (magnitude < LDBL_MIN) return {};
+
+    TCandidate candidate = CandidateDigits(magnitude);
+    long long keptCount = static_cast<long long>(candidate.exponent) + decimals;
+    if (keptCount < 0) return {};
+    if (keptCount > precision) keptCount = precision < 0 ? 0 : precision;
+    if (keptCount > kCandidateDigits) keptCount = kCandidateDigits;
+    return RoundCandidate(candidate, static_cast<int>(keptCount), std::signbit(value));
+}
+
+}  // namespace fluvane

@@ -1,0 +1,33 @@
+#include <cerrno>
+#include <string>
+
+#include "ResultFile.h"
+
+namespace fluvane {
+
+int InOutErrorCode(int errnoValue) {
+    switch (errnoValue) {
+        case ENOENT: return 2;
+        case ENOTDIR: return 3;
+        case EMFILE: return 4;
+        case EACCES:
+        case EPERM: return 5;
+        case ENOSPC: return 101;
+        default: return errnoValue;
+    }
+}
+
+std::string InOutErrorMessage(int code) {
+    switch (code) {
+        case 2: return "ファイルが見つかりません";
+        case 3: return "ファイル名の指定が間違っています";
+        case 4: return "オープンしたファイルが多すぎます";
+        case 5: return "ファイルへのアクセスが拒否されました";
+        case 100: return "ファイルの末尾以降を読み込みました";
+        case 101: return "ディスクがいっぱいです";
+        case 106: return "入力値が数値ではありません";
+        default: return "I/O エラー (" + std::to_string(code) + ")";
+    }
+}
+
+}  // namespace fluvane

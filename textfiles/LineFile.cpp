@@ -1,0 +1,62 @@
+#include "LineFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Errors.h"
+#include "ResultFile.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+constexpr const char* kLineEnd = "\r\n";
+
+[[noreturn]] void ThrowInOutError(int errnoValue) {
+    int code = InOutErrorCode(errnoValue);
+    throw EInOutError(code, InOutErrorMessage(code));
+}
+
+// Writes the whole line, going on after a partial write or an interruption, so
+// that a line is either complete in the file or reported as an error.
+void WriteLine(int descriptor, const std::string& line) {
+    std::string bytes = line + kLineEnd;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (result < 0 && errno == EINTR) continue;
+        if (result < 0) ThrowInOutError(errno);
+        // No progress and no error: nothing more fits.
+        if (result == 0) ThrowInOutError(ENOSPC);
+        written += static_cast<std::size_t>(result);
+    }
+}
+
+}  // namespace
+
+int OpenLineFile(const std::string& name, int flags) {
+    // A name with a NUL in it would silently name a shorter file.
+    if (name.find('\0') != std::string::npos) return -1;
+    int descriptor;
+    do {
+        descriptor = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+void WriteLinesAndClose(int descriptor, const std::vector<std::string>& lines) {
+    try {
+        for (const std::string& line : lines) WriteLine(descriptor, line);
+    } catch (...) {
+        ::close(descriptor);
+        throw;
+    }
+    // On Linux the descriptor is released even when close is interrupted, and
+    // retrying could close a descriptor opened meanwhile; only a real failure counts.
+    if (::close(descriptor) != 0 && errno != EINTR) ThrowInOutError(errno);
+}
+
+}  // namespace fluvane

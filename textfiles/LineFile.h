@@ -1,0 +1,17 @@
+#pragma once
+// The result file's system calls: open, one write per CRLF-terminated line, close.
+// A failed write or close becomes EInOutError with the file layer's code.
+
+#include <string>
+#include <vector>
+
+namespace fluvane {
+
+// The descriptor, or -1 when the name cannot be opened with these open(2) flags.
+int OpenLineFile(const std::string& name, int flags);
+
+// Writes each line followed by CR LF and closes the descriptor, which is closed
+// on the error path too.
+void WriteLinesAndClose(int descriptor, const std::vector<std::string>& lines);
+
+}  // namespace fluvane

@@ -1,0 +1,65 @@
+#include "NumberText.h"
+#include "ResultFileLines.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr const char* kHeadingNames =
+    "         P          Q       DelQ      Q_DIFF   APP_SR_C  SR_S     APP_VIS_C   VIS_S      A         Dh        H";
+constexpr const char* kHeadingUnits =
+    "        (Pa)      (cm3/s)  (cm3/s)     (%)       (1/s)   (1/s)      (PA.s)    (Pa.s)    (cm2)     (cm)      (cm)";
+constexpr const char* kNoteLine =
+    "(Note: \"APP_\" denotes apparent, \"_C\" denotes cavity ,and \"_S\" denotes slot)";
+constexpr const char* kEntrancePressureLabel = "   Entrance pressure (MPa)  =  ";
+constexpr const char* kUniformityLabel = "   Uniformity (-)           =  ";
+constexpr const char* kFieldSeparator = "  ";
+constexpr long double kPascalsPerMegapascal = 1000000.0L;
+
+// The quotient stays in extended precision: rounding it to a double first can
+// move a value that lies next to a tie of the third decimal.
+std::string EntrancePressureLine(const TFlowSolution& solution) {
+    long double megapascals = static_cast<long double>(solution.P[1]) / kPascalsPerMegapascal;
+    return kEntrancePressureLabel + FormatFixed(megapascals, 7, 3);
+}
+
+}  // namespace
+
+std::string StationRow(const TFlowSolution& solution, int station) {
+    std::string row;
+    auto addField = [&row](const std::string& text, int width) {
+        row += PadLeft(text, width);
+        row += kFieldSeparator;
+    };
+    const int i = station;
+    addField(IntegerText(i), 3);
+    addField(FormatGeneral(solution.P[i], 5, 2), 9);
+    addField(FormatFixed(solution.Q[i], 8, 3), 8);
+    addField(FormatFixed(solution.DelQ[i], 8, 4), 8);
+    addField(FormatFixed(solution.QDiff[i], 7, 3), 8);
+    addField(FormatFixed(solution.SRc[i], 8, 3), 8);
+    addField(FormatFixed(solution.SRs[i], 8, 2), 8);
+    addField(FormatFixed(solution.VISc[i], 8, 4), 8);
+    addField(FormatFixed(solution.VISs[i], 8, 4), 8);
+    addField(FormatFixed(solution.A[i], 8, 4), 8);
+    addField(FormatFixed(solution.Dh[i], 8, 4), 8);
+    addField(FormatFixed(solution.H[i], 8, 4), 8);
+    return row;
+}
+
+std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome outcome) {
+    std::vector<std::string> lines = {"", "[RESULT]", kHeadingNames, kHeadingUnits};
+    for (int i = 1; i <= kSegmentCount; ++i) lines.push_back(StationRow(solution, i));
+    lines.push_back(kNoteLine);
+    lines.push_back("");
+    lines.push_back(EntrancePressureLine(solution));
+    lines.push_back(kUniformityLabel + FormatFixed(solution.uniformity, 5, 3));
+    // A solve that gave up is marked in the file itself, so the numbers above
+    // are never mistaken for a converged case.
+    if (outcome == SolveOutcome::NotConverged) {
+        lines.push_back(std::string("   ") + kNotConvergedMessage);
+    }
+    return lines;
+}
+
+}  // namespace fluvane
