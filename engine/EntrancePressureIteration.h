@@ -14,7 +14,7 @@ inline constexpr const char* kNotConvergedMessage = "Sorry, this case does not c
 constexpr int kTriesPerLevel = 10;
 constexpr int kGiveUpLevel = 5;
 constexpr int kMaxSweeps = kTriesPerLevel * (kGiveUpLevel - 1);
-constexpr double kConvergenceTolerance = 1e-5;
+constexpr long double kConvergenceTolerance = 1e-5L;
 
 enum class SolveOutcome { Converged, NotConverged };
 

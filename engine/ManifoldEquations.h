@@ -24,10 +24,24 @@ struct TSegmentProperties {
 
 TSegmentProperties SegmentAtStation(const TFlowSolution& solution, int station);
 
-void ManifoldDerivatives(const TAnalysisParameters& parameters, const TSegmentProperties& segment,
+// The fluid and cavity constants of the equations, in extended precision. They
+// are the same at every evaluation, so a sweep forms them once.
+struct TManifoldConstants {
+    long double n = 0;
+    long double inverseK = 0;            // Power(γ0, n − 1) / η0
+    long double inverseN = 0;            // 1 / n
+    long double slotFlowFactor = 0;      // −n / (2n + 1)
+    long double frictionShapeFactor = 0; // λ
+    long double inertiaShapeFactor = 0;  // α
+    long double density = 0;             // ρ
+};
+
+TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters);
+
+void ManifoldDerivatives(const TManifoldConstants& constants, const TSegmentProperties& segment,
                          TStateVector& dydx, TStateVector y, double x);
 
-void RungeKuttaGillStep(const TAnalysisParameters& parameters, const TSegmentProperties& segment,
+void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h);
 
 // From Q[1] and P[1], writes Q[2..51] and P[2..51].

@@ -1,0 +1,138 @@
+#include "EntrancePressureIteration.h"
+
+#include <cmath>
+
+#include "DieProfile.h"
+#include "FloatingPointFaults.h"
+#include "FluidModel.h"
+#include "ManifoldEquations.h"
+
+namespace fluvane {
+
+namespace {
+
+// The latest sweep on one side of zero remainder, and the entrance pressure it
+// started from. The starting remainders carry the wrong sign for their side, so
+// a bracket is recognised only once both sides hold real sweeps.
+struct TBracketSide {
+    double remainder;
+    double pressure;
+};
+
+struct TIterationState {
+    double stepFraction = 0.1;
+    int stepLevel = 1;
+    int tryCount = 1;
+    TBracketSide surplusSide{-1.0, 0};
+    TBracketSide deficitSide{+1.0, 0};
+
+    // After every tenth sweep the step shrinks tenfold and the bracket starts anew.
+    void CountSweep() {
+        if (++tryCount <= kTriesPerLevel) return;
+        ++stepLevel;
+        tryCount = 1;
+        surplusSide.remainder = -1.0;
+        deficitSide.remainder = +1.0;
+        stepFraction = stepLevel == 2 ? 0.01 : stepLevel == 3 ? 0.001 : 0.0001;
+    }
+    bool GaveUp() const { return stepLevel >= kGiveUpLevel; }
+    bool Bracketed() const {
+        return static_cast<long double>(surplusSide.remainder) * deficitSide.remainder < 0;
+    }
+};
+
+// The entrance pressure that drives the even share of flow per unit width
+// through the first station's slot with the first guess's slot viscosity.
+double FirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
+    const long double H = s.H[1];
+    const double t = ((s.DelQ[1] / static_cast<long double>(dx)) * (12 * static_cast<long double>(s.VISs[1]))) / (H * H * H);
+    const double P0 = static_cast<long double>(t) * s.Ls[1];
+    RaiseOnArithmeticFault();
+    return P0;
+}
+
+// Where the straight line through the two bracket sides crosses zero remainder.
+double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
+    const double slope = (static_cast<long double>(surplus.remainder) - deficit.remainder) /
+                         (static_cast<long double>(surplus.pressure) - deficit.pressure);
+    const double intercept = surplus.remainder - static_cast<long double>(slope) * surplus.pressure;
+    const double pressure = -static_cast<long double>(intercept) / slope;
+    RaiseOnArithmeticFault();
+    return pressure;
+}
+
+void ComputeUniformity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const long double evenShare = static_cast<long double>(parameters.inletFlowRate) / kSegmentCount;
+    for (int i = 1; i <= kSegmentCount; ++i) s.QDiff[i] = (s.DelQ[i] / evenShare - 1) * 100;
+    long double sum = 0;
+    for (int i = 1; i <= kSegmentCount; ++i) sum = sum + s.DelQ[i];
+    const double mean = sum / kSegmentCount;
+    RaiseOnArithmeticFault();
+    s.outflowStdDev = StandardDeviation(kSegmentCount, s.DelQ.data(), mean);
+    s.uniformity = 1 - static_cast<long double>(s.outflowStdDev) / mean;
+    RaiseOnArithmeticFault();
+}
+
+void RecordSweep(TIterationHistory* history, double entrancePressure, double remainder) {
+    if (history == nullptr || history->sweepCount >= kMaxSweeps) return;
+    history->entrancePressure[history->sweepCount] = entrancePressure;
+    history->remainder[history->sweepCount] = remainder;
+    ++history->sweepCount;
+}
+
+}  // namespace
+
+SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution& s, TIterationHistory* history) {
+    ClearArithmeticFaults();
+    BuildDieProfile(parameters, s);
+    const double dx = SegmentLength(parameters);
+    InitialShearAndViscosity(parameters, s);
+
+    const double initialEntrancePressure = FirstGuessEntrancePressure(s, dx);
+    s.P[1] = initialEntrancePressure;
+    if (history != nullptr) *history = TIterationHistory{initialEntrancePressure};
+
+    const long double Qin = parameters.inletFlowRate;
+    TIterationState state;
+    for (;;) {
+        SweepStations(parameters, s);
+        UpdateShearAndViscosity(parameters, s);
+        const double R = s.Q[kSegmentCount + 1];
+        const double entrancePressure = s.P[1];
+        RecordSweep(history, entrancePressure, R);
+
+        state.CountSweep();
+        if (state.GaveUp()) {
+            // The rows of the result describe this last sweep; so do its uniformity figures.
+            ComputeUniformity(parameters, s);
+            return SolveOutcome::NotConverged;
+        }
+
+        if (R > 0) state.surplusSide = {R, entrancePressure};
+        else state.deficitSide = {R, entrancePressure};
+
+        if (state.Bracketed()) {
+            s.P[1] = SecantEntrancePressure(state.surplusSide, state.deficitSide);
+            if (std::fabs(Checked(R / Qin)) < kConvergenceTolerance) break;
+        } else {
+            const long double step = static_cast<long double>(initialEntrancePressure) * state.stepFraction;
+            s.P[1] = R > 0 ? s.P[1] + step : s.P[1] - step;
+            RaiseOnArithmeticFault();
+        }
+    }
+    ComputeUniformity(parameters, s);
+    return SolveOutcome::Converged;
+}
+
+double StandardDeviation(int count, const double* values, double mean) {
+    double sum = 0;
+    for (int i = 1; i <= count; ++i) {
+        const long double deviation = static_cast<long double>(values[i]) - mean;
+        sum = sum + deviation * deviation;
+    }
+    const double deviation = std::sqrt(sum / static_cast<long double>(count));
+    RaiseOnArithmeticFault();
+    return deviation;
+}
+
+}  // namespace fluvane

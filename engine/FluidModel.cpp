@@ -1,0 +1,65 @@
+#include "FluidModel.h"
+
+#include <cmath>
+
+#include "DieProfile.h"
+#include "FloatingPointFaults.h"
+#include "Power.h"
+
+namespace fluvane {
+
+long double PowerLawConsistency(const TAnalysisParameters& parameters) {
+    const long double n = parameters.powerLawIndex;
+    return Checked(parameters.referenceViscosity / Power(parameters.referenceShearRate, n - 1));
+}
+
+namespace {
+
+// Q·λ / (2·A·Dh): the apparent shear rate of the cavity flow.
+long double CavityShearRate(const TAnalysisParameters& parameters, const TFlowSolution& s, int i) {
+    return (s.Q[i] * static_cast<long double>(parameters.frictionShapeFactor)) /
+           (2 * static_cast<long double>(s.A[i]) * s.Dh[i]);
+}
+
+}  // namespace
+
+// The uniform first guess: every segment lets out the same share of the inlet
+// flow; plain power law, no absolute values, no correction factors.
+void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const long double n = parameters.powerLawIndex;
+    const long double Qin = parameters.inletFlowRate;
+    const long double K = PowerLawConsistency(parameters);
+    const long double dx = SegmentLength(parameters);
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        s.Q[i] = Qin - (Qin / kSegmentCount) * (i - 1);
+        s.DelQ[i] = Qin / kSegmentCount;
+        s.SRc[i] = CavityShearRate(parameters, s, i);
+        s.SRs[i] = ((s.DelQ[i] / dx) * 6) / (static_cast<long double>(s.H[i]) * s.H[i]);
+        s.VISc[i] = K * Power(s.SRc[i], n - 1);
+        s.VISs[i] = K * Power(s.SRs[i], n - 1);
+        RaiseOnArithmeticFault();
+    }
+}
+
+// Outflows from the new cavity flows, then the power-law shear rate at the slot
+// wall and the apparent cavity viscosity with their power-law correction
+// factors. The absolute values keep a segment that draws fluid back in away from
+// a negative base in Power.
+void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const long double n = parameters.powerLawIndex;
+    const long double K = PowerLawConsistency(parameters);
+    const long double dx = SegmentLength(parameters);
+    const long double cavityViscosityFactor = Power((3 * n + 1) / (4 * n), n);
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        // The last segment lets out all that reaches it; Q[51] is driven to zero elsewhere.
+        s.DelQ[i] = i < kSegmentCount ? static_cast<long double>(s.Q[i]) - s.Q[i + 1] : s.Q[kSegmentCount];
+        s.SRc[i] = std::fabs(CavityShearRate(parameters, s, i));
+        s.SRs[i] = std::fabs((((2 * n + 1) / n) * ((2 * static_cast<long double>(s.DelQ[i])) / dx)) /
+                             (static_cast<long double>(s.H[i]) * s.H[i]));
+        s.VISc[i] = cavityViscosityFactor * (K * Power(s.SRc[i], n - 1));
+        s.VISs[i] = K * Power(s.SRs[i], n - 1);
+    }
+    RaiseOnArithmeticFault();
+}
+
+}  // namespace fluvane
