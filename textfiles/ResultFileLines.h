@@ -17,6 +17,10 @@ std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters);
 // Lines 17–74, and after a solve that gave up a 75th line with the message.
 std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome outcome);
 
+// Lines 73 and 74: the entrance pressure in MPa and the uniformity index.
+std::string EntrancePressureLine(const TFlowSolution& solution);
+std::string UniformityLine(const TFlowSolution& solution);
+
 // Row of station i (1 … 50): twelve right-aligned fields, each followed by two blanks.
 std::string StationRow(const TFlowSolution& solution, int station);
 

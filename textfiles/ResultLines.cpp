@@ -16,6 +16,8 @@ constexpr const char* kUniformityLabel = "   Uniformity (-)           =  ";
 constexpr const char* kFieldSeparator = "  ";
 constexpr long double kPascalsPerMegapascal = 1000000.0L;
 
+}  // namespace
+
 // The quotient stays in extended precision: rounding it to a double first can
 // move a value that lies next to a tie of the third decimal.
 std::string EntrancePressureLine(const TFlowSolution& solution) {
@@ -23,7 +25,9 @@ std::string EntrancePressureLine(const TFlowSolution& solution) {
     return kEntrancePressureLabel + FormatFixed(megapascals, 7, 3);
 }
 
-}  // namespace
+std::string UniformityLine(const TFlowSolution& solution) {
+    return kUniformityLabel + FormatFixed(solution.uniformity, 5, 3);
+}
 
 std::string StationRow(const TFlowSolution& solution, int station) {
     std::string row;
@@ -53,7 +57,7 @@ std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome
     lines.push_back(kNoteLine);
     lines.push_back("");
     lines.push_back(EntrancePressureLine(solution));
-    lines.push_back(kUniformityLabel + FormatFixed(solution.uniformity, 5, 3));
+    lines.push_back(UniformityLine(solution));
     // A solve that gave up is marked in the file itself, so the numbers above
     // are never mistaken for a converged case.
     if (outcome == SolveOutcome::NotConverged) {
