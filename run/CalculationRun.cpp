@@ -1,0 +1,65 @@
+#include "CalculationRun.h"
+
+#include <cmath>
+#include <exception>
+
+#include "Errors.h"
+#include "NumberText.h"
+#include "ResultFile.h"
+
+namespace fluvane {
+
+namespace {
+
+// An entry value too large for a double is an overflow when it is stored; one too
+// small becomes a subnormal or zero.
+double StoredEntryValue(long double value) {
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored)) throw EOverflow();
+    return stored;
+}
+
+RunOutcome FileNotOpened(TRunMessages& messages) {
+    messages.ShowMessage(kFileCannotOpenMessage);
+    return RunOutcome::ResultFileNotOpened;
+}
+
+// Steps 1 to 5. A result file that cannot be opened ends the run: nothing is
+// analysed for a file that was never written, and nothing is appended to a file
+// that holds another run's input section.
+RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
+                    TRunMessages& messages) {
+    ReadInputs(texts, parameters);
+    if (!WriteInputData(parameters)) return FileNotOpened(messages);
+    const SolveOutcome outcome = SolveManifold(parameters, solution);
+    if (outcome == SolveOutcome::NotConverged) messages.ShowMessage(kNotConvergedMessage);
+    if (!WriteResults(parameters, solution, outcome)) return FileNotOpened(messages);
+    messages.ShowFinish(outcome);
+    return outcome == SolveOutcome::Converged ? RunOutcome::Converged : RunOutcome::NotConverged;
+}
+
+}  // namespace
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
+void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters) {
+    for (int k = 0; k < kParameterCount; ++k) {
+        parameters.*kParameterFields[k] = StoredEntryValue(ParseNumber(texts[k]));
+    }
+    parameters.resultFileName = texts[kParameterCount];
+}
+
+RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
+                          TRunMessages& messages) {
+    try {
+        return RunSteps(texts, parameters, solution, messages);
+    } catch (const std::exception& error) {
+        messages.ShowErrorMessage(ErrorBoxText(error.what()));
+        return RunOutcome::EndedByError;
+    }
+}
+
+}  // namespace fluvane

@@ -1,0 +1,103 @@
+#include "DieProfile.h"
+#include "EngineTestSupport.h"
+#include "FluidModel.h"
+
+namespace fluvane {
+namespace {
+
+using testing::DefaultParameters;
+using testing::EngineTest;
+using testing::RelativelyNear;
+
+TFlowSolution FirstGuess(const TAnalysisParameters& p) {
+    TFlowSolution s;
+    BuildDieProfile(p, s);
+    InitialShearAndViscosity(p, s);
+    return s;
+}
+
+TEST_F(EngineTest, DefaultConsistencyIsTen) {
+    EXPECT_EQ(PowerLawConsistency(DefaultParameters()), 10.0L);
+}
+
+TEST_F(EngineTest, DefaultFirstGuessHasTheWorkedValues) {
+    const TFlowSolution s = FirstGuess(DefaultParameters());
+    EXPECT_EQ(s.Q[1], 33.0);
+    EXPECT_DOUBLE_EQ(s.Q[50], 0.66);
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        EXPECT_DOUBLE_EQ(s.DelQ[i], 0.66);
+        EXPECT_TRUE(RelativelyNear(s.SRs[i], 4650.0, 5e-5));
+        EXPECT_TRUE(RelativelyNear(s.VISs[i], 0.14665, 5e-5));
+    }
+    EXPECT_TRUE(RelativelyNear(s.Dh[1], 1.9544, 5e-5));
+    EXPECT_TRUE(RelativelyNear(s.SRc[1], 45.027, 2e-5));
+    EXPECT_TRUE(RelativelyNear(s.VISc[1], 1.4903, 5e-5));
+    EXPECT_TRUE(RelativelyNear(s.SRc[50], 1.6194, 5e-5));
+    EXPECT_TRUE(RelativelyNear(s.VISc[50], 7.8583, 5e-5));
+}
+
+TEST_F(EngineTest, NewtonianFluidHasTheReferenceViscosityEverywhere) {
+    TAnalysisParameters p = DefaultParameters();
+    p.powerLawIndex = 1;
+    TFlowSolution s = FirstGuess(p);
+    const TStationArray firstGuessSRs = s.SRs;
+    UpdateShearAndViscosity(p, s);  // the same flows, so the same outflows up to rounding
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        EXPECT_EQ(s.VISc[i], 10.0);
+        EXPECT_EQ(s.VISs[i], 10.0);
+        EXPECT_TRUE(RelativelyNear(s.SRs[i], firstGuessSRs[i], 1e-13)) << "station " << i;
+    }
+}
+
+TEST_F(EngineTest, UpdateTakesOutflowsFromTheCavityFlows) {
+    const TAnalysisParameters p = DefaultParameters();
+    TFlowSolution s = FirstGuess(p);
+    for (int i = 2; i <= 51; ++i) s.Q[i] = 33.0 * (51 - i) / 50 + 0.01 * (i % 3);
+    s.Q[51] = 0.4;  // whatever is left at the far end enters no outflow
+    s.Q[30] = -0.2; // a station drawing fluid back in
+    UpdateShearAndViscosity(p, s);
+
+    EXPECT_EQ(s.DelQ[50], s.Q[50]);
+    long double sum = 0;
+    for (int i = 1; i <= kSegmentCount; ++i) sum += s.DelQ[i];
+    EXPECT_NEAR(static_cast<double>(sum), s.Q[1], 1e-12);
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        EXPECT_GE(s.SRc[i], 0.0);
+        EXPECT_GE(s.SRs[i], 0.0);
+        EXPECT_TRUE(std::isfinite(s.VISc[i]) && std::isfinite(s.VISs[i])) << "station " << i;
+    }
+    // For n = 0.5 the slot factor is (2n+1)/n = 4 and the cavity factor 1.25^0.5.
+    const double dx = SegmentLength(p);
+    EXPECT_DOUBLE_EQ(s.SRs[1], 4 * (2 * s.DelQ[1] / dx) / (0.0254 * 0.0254));
+    EXPECT_DOUBLE_EQ(s.VISc[1], std::sqrt(1.25) * 10 / std::sqrt(s.SRc[1]));
+}
+
+struct FirstGuessFaultCase {
+    double TAnalysisParameters::*field;
+    double value;
+    const char* expectedMessage;
+};
+
+class FirstGuessFaults : public EngineTest, public ::testing::WithParamInterface<FirstGuessFaultCase> {};
+
+TEST_P(FirstGuessFaults, EndTheFirstGuess) {
+    TAnalysisParameters p = DefaultParameters();
+    p.*GetParam().field = GetParam().value;
+    try {
+        (void)FirstGuess(p);
+        ADD_FAILURE() << "no error";
+    } catch (const EMathError& error) {
+        EXPECT_STREQ(error.what(), GetParam().expectedMessage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstGuessFaults, ::testing::Values(
+    // A shear rate of exactly zero with n < 1: 0^(−0.5).
+    FirstGuessFaultCase{&TAnalysisParameters::inletFlowRate, 0, "0 による浮動小数点数除算"},
+    // A negative shear rate with a fractional n − 1: ln of a negative number.
+    FirstGuessFaultCase{&TAnalysisParameters::inletFlowRate, -33, "不正な浮動小数点数演算命令"},
+    // A slot gap so small that the slot shear rate leaves the double range.
+    FirstGuessFaultCase{&TAnalysisParameters::slotGap, 1e-200, "浮動小数点数のオーバーフロー"}));
+
+}  // namespace
+}  // namespace fluvane
