@@ -1,0 +1,29 @@
+// The whole analysis of the default case, in memory.
+#include <benchmark/benchmark.h>
+
+#include "EntrancePressureIteration.h"
+#include "NumberText.h"
+
+namespace {
+
+using namespace fluvane;
+
+TAnalysisParameters DefaultCase() {
+    TAnalysisParameters parameters;
+    for (int k = 0; k < kParameterCount; ++k) {
+        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
+    }
+    return parameters;
+}
+
+void BM_SolveManifoldDefaultCase(benchmark::State& state) {
+    const TAnalysisParameters parameters = DefaultCase();
+    TFlowSolution solution;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolveManifold(parameters, solution));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SolveManifoldDefaultCase)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test: the release build's core and window
+# tests, the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and the libFuzzer targets over their seed corpus.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+scripts/setup-debian.sh
+
+echo "== release build and tests"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+echo "== core tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
+echo "== fuzz targets over the seed corpus"
+scripts/fuzz-replay.sh
