@@ -16,8 +16,35 @@
 
 #include "NumberText.h"
 
+// newlocale in glibc (2.36 at least) does not free the search path it builds
+// from LOCPATH. Only these tests set LOCPATH, so under the leak checker the
+// allocations made while it is set are not tracked.
+#if defined(__SANITIZE_ADDRESS__)
+#define FLUVANE_HAS_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLUVANE_HAS_LEAK_CHECKER 1
+#endif
+#endif
+
+#ifdef FLUVANE_HAS_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fluvane {
 namespace {
+
+void PauseLeakTracking() {
+#ifdef FLUVANE_HAS_LEAK_CHECKER
+    __lsan_disable();
+#endif
+}
+
+void ResumeLeakTracking() {
+#ifdef FLUVANE_HAS_LEAK_CHECKER
+    __lsan_enable();
+#endif
+}
 
 namespace fs = std::filesystem;
 
@@ -59,6 +86,8 @@ protected:
     // Sets the environment only; a skipped test leaves it as it was.
     bool UseLocale(const std::string& name) {
         if (!Compiled(name)) return false;
+        if (!leakTrackingPaused_) PauseLeakTracking();
+        leakTrackingPaused_ = true;
         setenv("LOCPATH", localeDirectory_.c_str(), 1);
         setenv("LC_ALL", (name + ".UTF-8").c_str(), 1);
         return true;
@@ -69,8 +98,12 @@ protected:
     EnvironmentGuard lcNumeric_{"LC_NUMERIC"};
     EnvironmentGuard lang_{"LANG"};
     char savedSeparator_ = decimalSeparator;
+    bool leakTrackingPaused_ = false;
 
-    void TearDown() override { decimalSeparator = savedSeparator_; }
+    void TearDown() override {
+        decimalSeparator = savedSeparator_;
+        if (leakTrackingPaused_) ResumeLeakTracking();
+    }
 
     static inline fs::path localeDirectory_;
 };
