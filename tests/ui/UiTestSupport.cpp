@@ -1,0 +1,79 @@
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+void TRecordedMessages::ShowMessage(const std::string& text) {
+    messages.append(QString::fromStdString(text));
+}
+
+void TRecordedMessages::ShowErrorMessage(const std::string& text) {
+    errors.append(QString::fromStdString(text));
+}
+
+void TRecordedMessages::ShowFinish(fluvane::SolveOutcome outcome) {
+    finishes.push_back(outcome);
+    if (onFinish) onFinish(outcome);
+}
+
+std::optional<QString> TScriptedChooser::ChooseDataFile(const QString& directory) {
+    askedIn.append(directory);
+    if (answers.empty()) return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+TScratchDirectory::TScratchDirectory() : previous_(QDir::currentPath()) {
+    path_ = QDir(dir_.path()).canonicalPath();
+    QDir::setCurrent(path_);
+}
+
+TScratchDirectory::~TScratchDirectory() { QDir::setCurrent(previous_); }
+
+void TScratchDirectory::WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(FilePath(name));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
+    file.write(bytes);
+}
+
+QByteArray TScratchDirectory::ReadFile(const QString& name) const {
+    QFile file(FilePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TScratchDirectory::MakeDirectory(const QString& name) const { QDir(path_).mkpath(name); }
+
+TFormFixture::TFormFixture() {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+namespace {
+
+void PollForModal(const std::function<void(QWidget*)>& action, int triesLeft) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        action(modal);
+    } else if (triesLeft > 0) {
+        QTimer::singleShot(10, [action, triesLeft] { PollForModal(action, triesLeft - 1); });
+    }
+}
+
+}  // namespace
+
+void WhenModalOpens(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] { PollForModal(action, 500); });
+}
+
+QStringList EntryTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) texts.append(list->item(row)->text());
+    return texts;
+}
+
+void UseProgramStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }

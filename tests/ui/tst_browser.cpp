@@ -1,0 +1,186 @@
+// The drive, directory and file browser: what it lists, and that the directory
+// it shows is always the process's current directory, where results land.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "CurrentDirectory.h"
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "FileListBox.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+int RowOf(const QListWidget* list, const QString& text) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == text) return row;
+    return -1;
+}
+
+void DoubleClick(QListWidget* list, const QString& text) {
+    const int row = RowOf(list, text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    // A double-click as the system delivers it: a click, then the double-click
+    // event and its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void ChooseVolume(TDriveComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QStringList Levels(const QString& directory) {
+    QStringList names{"/"};
+    names += directory.split(u'/', Qt::SkipEmptyParts);
+    return names;
+}
+
+}  // namespace
+
+class Browser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseProgramStyle(); }
+
+    void directoryListShowsTheLevelsThenTheSubdirectories() {
+        TFormFixture f;
+        for (const char* name : {"beta", "Alpha", "gamma", ".hidden"}) f.scratch.MakeDirectory(name);
+        f.scratch.WriteFile("file-not-folder", "x");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+
+        const QStringList levels = Levels(f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList({"Alpha", "beta", "gamma"}));
+        QCOMPARE(f.form.DirectoryListBox1->currentRow(), levels.size() - 1);
+        QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(0), QStringLiteral("/"));
+        QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(int(levels.size())), f.scratch.FilePath("Alpha"));
+        // One indentation step per level below "/", subdirectories one deeper than the current one.
+        const auto level = [&](int row) { return f.form.DirectoryListBox1->item(row)->data(Qt::UserRole + 1).toInt(); };
+        QCOMPARE(level(0), 0);
+        QCOMPARE(level(int(levels.size()) - 1), int(levels.size()) - 1);
+        QCOMPARE(level(int(levels.size())), int(levels.size()));
+    }
+
+    void fileListShowsOrdinaryVisibleFilesSortedWithoutCase() {
+        TFormFixture f;
+        for (const char* name : {"b.txt", "A.txt", "c.dat", ".hidden.txt"}) f.scratch.WriteFile(name, "x");
+        f.scratch.MakeDirectory("folder");
+        QFile::link(f.scratch.FilePath("nowhere"), f.scratch.FilePath("broken-link"));
+        f.form.RefreshFileList();
+        QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat"}));
+    }
+
+    void doubleClickIntoASubdirectoryMovesTheResultThere() {
+        TFormFixture f;
+        f.scratch.MakeDirectory("Line A");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        DoubleClick(f.form.DirectoryListBox1, "Line A");
+
+        const QString lineA = f.scratch.FilePath("Line A");
+        QCOMPARE(CurrentDirectory(), lineA);
+        QCOMPARE(f.form.DirectoryListBox1->Directory(), lineA);
+        QCOMPARE(f.form.FileListBox1->Directory(), lineA);
+        QCOMPARE(f.form.DirectoryListBox1->currentItem()->text(), QStringLiteral("Line A"));
+
+        f.messages.onFinish = [&](fluvane::SolveOutcome) { f.form.RefreshFileList(); };
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        QVERIFY(QFile::exists(lineA + "/Result.txt"));
+        QVERIFY(!QFile::exists(f.scratch.FilePath("Result.txt")));
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{"Result.txt"});
+    }
+
+    void doubleClickOnALevelGoesUpToIt() {
+        TFormFixture f;
+        f.scratch.MakeDirectory("a/b");
+        QDir::setCurrent(f.scratch.FilePath("a/b"));
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        DoubleClick(f.form.DirectoryListBox1, QDir(f.scratch.Path()).dirName());
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+        QCOMPARE(f.form.FileListBox1->Directory(), f.scratch.Path());
+        QVERIFY(EntryTexts(f.form.DirectoryListBox1).endsWith("a"));
+    }
+
+    void aDirectoryThatCannotBeEnteredChangesNothing() {
+        TFormFixture f;
+        f.scratch.MakeDirectory("gone");
+        f.scratch.WriteFile("kept.txt", "x");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        f.form.RefreshFileList();
+        QDir(f.scratch.Path()).rmdir("gone");
+        DoubleClick(f.form.DirectoryListBox1, "gone");
+
+        QCOMPARE(f.messages.errors.size(), 1);
+        QVERIFY2(f.messages.errors[0].contains(f.scratch.FilePath("gone")), qPrintable(f.messages.errors[0]));
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+        QCOMPARE(f.form.DirectoryListBox1->Directory(), f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{"kept.txt"});
+    }
+
+    // Something else may change the process's directory (the open-file dialog
+    // of some desktops does); the refresh after a run brings it back.
+    void refreshingTheFileListMakesItsDirectoryCurrentAgain() {
+        TFormFixture f;
+        f.scratch.MakeDirectory("elsewhere");
+        QDir::setCurrent(f.scratch.FilePath("elsewhere"));
+        f.form.RefreshFileList();
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+    }
+
+    void theDriveSelectorShowsTheVolumeOfTheShownDirectory() {
+        TFormFixture f;
+        const std::vector<TMountedVolume> volumes = MountedVolumes();
+        const int index = VolumeIndexOf(volumes, f.scratch.Path());
+        QVERIFY(index >= 0);
+        QCOMPARE(f.form.DriveComboBox1->currentIndex(), index);
+        QCOMPARE(f.form.DriveComboBox1->Drive(), volumes[index].path);
+        QCOMPARE(f.form.DriveComboBox1->itemText(0).section(u' ', 0, 0), QStringLiteral("/"));
+    }
+
+    void choosingAnotherVolumeGoesToItsLastDirectory() {
+        TFormFixture f;
+        f.scratch.MakeDirectory("volume/inner");
+        f.scratch.MakeDirectory("here");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        const QString volume = f.scratch.FilePath("volume");
+        f.form.DriveComboBox1->SetVolumeSource([volume] {
+            return std::vector<TMountedVolume>{{"/", "/dev/vda", "ext4", TDriveKind::Fixed, "system"},
+                                               {volume, "/dev/sdb1", "vfat", TDriveKind::Removable, "STICK"}};
+        });
+        DoubleClick(f.form.DirectoryListBox1, "here");
+        QCOMPARE(f.form.DriveComboBox1->currentText(), QStringLiteral("/ [system]"));
+
+        ChooseVolume(f.form.DriveComboBox1, 1);
+        QCOMPARE(CurrentDirectory(), volume);
+        QCOMPARE(f.form.DirectoryListBox1->Directory(), volume);
+        DoubleClick(f.form.DirectoryListBox1, "inner");
+
+        ChooseVolume(f.form.DriveComboBox1, 0);
+        QCOMPARE(CurrentDirectory(), f.scratch.FilePath("here"));
+        QCOMPARE(f.form.FileListBox1->Directory(), f.scratch.FilePath("here"));
+        ChooseVolume(f.form.DriveComboBox1, 1);
+        QCOMPARE(CurrentDirectory(), volume + "/inner");
+    }
+
+    void aVolumeThatCannotBeEnteredLeavesTheShownOneSelected() {
+        TFormFixture f;
+        const QString gone = f.scratch.FilePath("unplugged");
+        f.form.DriveComboBox1->SetVolumeSource([gone] {
+            return std::vector<TMountedVolume>{{"/", "", "ext4", TDriveKind::Fixed, ""},
+                                               {gone, "", "vfat", TDriveKind::Removable, ""}};
+        });
+        ChooseVolume(f.form.DriveComboBox1, 1);
+        QCOMPARE(f.messages.errors.size(), 1);
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+        QCOMPARE(f.form.DriveComboBox1->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(Browser)
+#include "tst_browser.moc"

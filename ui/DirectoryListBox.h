@@ -1,0 +1,40 @@
+#pragma once
+// The directory list: the levels from "/" down to the shown directory, then the
+// shown directory's subdirectories. The shown directory is always the process's
+// current directory; opening another one changes both or neither.
+
+#include <QListWidget>
+#include <QString>
+
+class TDirectoryListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TDirectoryListBox(QWidget* parent);
+
+    // The directory shown, which is also the current directory.
+    QString Directory() const { return directory_; }
+
+    // Shows the current directory as it stands, without changing it.
+    void ShowCurrentDirectory();
+
+    // The full path an entry stands for.
+    QString PathOfEntry(int row) const;
+
+    // Enters the path: the current directory changes, the list follows, and
+    // directoryChanged is sent. When the path cannot be entered nothing changes
+    // and openFailed carries the reason.
+    void OpenPath(const QString& path);
+
+signals:
+    void directoryChanged(const QString& directory);
+    void openFailed(const QString& message);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Rebuild();
+    void AddEntry(const QString& name, const QString& path, int level, const QIcon& icon);
+
+    QString directory_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The file list: the ordinary, non-hidden files of its directory, which is the
+// directory the directory list shows.
+
+#include <QListWidget>
+#include <QString>
+
+class TFileListBox : public QListWidget {
+public:
+    explicit TFileListBox(QWidget* parent);
+
+    QString Directory() const { return directory_; }
+
+    // Takes the directory (already the current directory) and lists its files.
+    void SetDirectory(const QString& directory);
+
+    // Lists the files anew. Makes the list's directory current again first;
+    // returns the reason when it cannot, and then leaves the list as it was.
+    QString Refresh();
+
+private:
+    void FillList();
+
+    QString directory_;
+};
