@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Saves pictures of the desktop window for the README: starts fluvane on a
 # virtual X display (Xvfb), photographs the main window, presses Enter to run
-# the default case, and photographs the finish dialog.
+# the default case, photographs the finish dialog, then types a letter into a
+# field and photographs the error box with its Japanese message.
 #
 #   scripts/screenshots.sh [PATH_TO_FLUVANE]
 #
 # Needs xvfb, xauth, imagemagick (import) and xdotool. Writes
-# docs/screenshots/main-window.png and docs/screenshots/finish-dialog.png.
+# docs/screenshots/main-window.png, finish-dialog.png and error-box.png.
 set -euo pipefail
 
 # Inside the virtual display: run in a small sample folder so the browser shows
@@ -26,27 +27,40 @@ fi
 binary=$2
 shots=$3
 
-work=$(mktemp -d /tmp/fluvane-screens.XXXXXX)
+# A folder of this script's own, so the browser shows a tidy path.
+work=/tmp/fluvane-screenshots
+rm -rf "$work"
 trap 'kill "${program:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/Designs/Line A" "$work/Designs/Line B"
-cd "$work/Designs"
-printf 'Ain = 3.0\r\n' > "case-wide.txt"
-printf 'Ain = 2.5\r\n' > "case-narrow.txt"
+mkdir -p "$work/Slot dies/Line A" "$work/Slot dies/Line B"
+cd "$work/Slot dies"
+printf 'Ain = 3.0\r\n' > "wide-die.txt"
+printf 'Ain = 2.5\r\n' > "narrow-die.txt"
 
 "$binary" &
 program=$!
 
-window=$(xdotool search --sync --onlyvisible --name '^Horizontal Slot Die$' | head -n 1)
-sleep 1
-import -window "$window" "$shots/main-window.png"
+shoot() {  # window title, picture name
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    sleep 1
+    import -window "$window" "$shots/$2"
+}
 
-# Enter in the first entry field runs the calculation like the OK button.
-xdotool windowfocus --sync "$window"
+shoot 'Horizontal Slot Die' main-window.png
+
+# The focus starts in Edit1, and Enter there runs the calculation like OK.
+xdotool search --onlyvisible --name '^Horizontal Slot Die$' windowfocus --sync
 xdotool key --clearmodifiers Return
-dialog=$(xdotool search --sync --onlyvisible --name '^Finsh$' | head -n 1)
-sleep 1
-import -window "$dialog" "$shots/finish-dialog.png"
+shoot 'Finsh' finish-dialog.png
+xdotool key --clearmodifiers Return
+
+# Edit3 gets a text that is not a number.
+xdotool key --clearmodifiers Tab Tab ctrl+a
+xdotool type --clearmodifiers abc
+xdotool key --clearmodifiers Return
+shoot 'Fluvane' error-box.png
+xdotool key --clearmodifiers Return
 
 kill "$program"
 wait "$program" 2>/dev/null || true
-echo "saved $shots/main-window.png and $shots/finish-dialog.png"
+echo "saved main-window.png, finish-dialog.png and error-box.png in $shots"

@@ -12,16 +12,16 @@ namespace {
 
 // The die in an oblique view from the feed end: x runs along the die width,
 // d from the cavity towards the slot exit (towards the viewer), z upwards.
-const QPointF kOrigin(62, 74);       // the cavity axis at the feed end
+const QPointF kOrigin(62, 78);       // the cavity axis at the feed end
 const QPointF kAlongWidth(1, -0.18);
-const QPointF kTowardsExit(0.42, 0.5);
+const QPointF kTowardsExit(0.46, 0.56);
 const QPointF kUpwards(0, -1);
 
 constexpr double kWidth = 250;
 constexpr double kFeedRadius = 30;
 constexpr double kEndRadius = 12;
-constexpr double kFeedLand = 66;   // land length at the feed end
-constexpr double kEndLand = 54;    // land length at the far end
+constexpr double kFeedLand = 76;   // land length at the feed end
+constexpr double kEndLand = 62;    // land length at the far end
 constexpr double kSlotThickness = 5;
 
 const QColor kBackground(218, 237, 252);

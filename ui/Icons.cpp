@@ -31,34 +31,36 @@ void DrawArrowHead(QPainter& painter, QPointF tip, QPointF from, double length) 
     painter.drawPolygon(QPolygonF({tip, side1.p2(), side2.p2()}));
 }
 
+// The cavity narrows from the open feed end on the left to the closed far end.
 void DrawIconCavity(QPainter& painter) {
     painter.setPen(QPen(QColor(0, 0, 128), 1));
     painter.setBrush(QColor(0, 128, 128));
-    painter.drawPolygon(QPolygonF({{7, 6}, {27, 5}, {27, 11}, {7, 17}}));
-    painter.drawEllipse(QRectF(4, 6, 6, 11));
+    painter.drawEllipse(QRectF(27, 5, 2, 4));
+    painter.drawPolygon(QPolygonF({{8, 4}, {28, 5}, {28, 9}, {8, 16}}));
+    painter.drawEllipse(QRectF(4.5, 4, 7, 12));
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(QRectF(5.5, 8, 3, 7));
+    painter.drawEllipse(QRectF(6.5, 6.5, 3, 7));
 }
 
 void DrawIconSlot(QPainter& painter) {
     painter.setPen(QPen(QColor(128, 128, 128), 1));
     painter.setBrush(QColor(192, 192, 192));
-    painter.drawPolygon(QPolygonF({{9, 15}, {28, 9}, {30, 17}, {11, 25}}));
+    painter.drawPolygon(QPolygonF({{10, 15}, {28, 8.5}, {31, 15}, {13, 23}}));
     painter.setBrush(QColor(128, 128, 128));
-    painter.drawPolygon(QPolygonF({{11, 25}, {30, 17}, {30, 19}, {11, 27}}));
+    painter.drawPolygon(QPolygonF({{13, 23}, {31, 15}, {31, 17}, {13, 25}}));
 }
 
 void DrawIconArrows(QPainter& painter) {
     const QColor red(255, 0, 0);
     painter.setPen(QPen(red, 1.5));
     painter.setBrush(red);
-    painter.drawLine(QPointF(0, 11.5), QPointF(3, 11.5));
-    DrawArrowHead(painter, QPointF(5, 11.5), QPointF(0, 11.5), 3);
-    for (double t : {0.2, 0.55, 0.9}) {
-        const QPointF start(11 + 19 * t, 26 - 8 * t);
-        const QPointF tip = start + QPointF(-1.5, 4);
+    painter.drawLine(QPointF(0, 10), QPointF(3, 10));
+    DrawArrowHead(painter, QPointF(5.5, 10), QPointF(0, 10), 3);
+    for (double t : {0.15, 0.5, 0.85}) {
+        const QPointF start(13 + 18 * t, 25.5 - 8 * t);
+        const QPointF tip = start + QPointF(1.2, 4);
         painter.drawLine(start, tip);
-        DrawArrowHead(painter, tip + QPointF(-0.4, 1), start, 2.5);
+        DrawArrowHead(painter, tip + QPointF(0.4, 1.4), start, 2.5);
     }
 }
 

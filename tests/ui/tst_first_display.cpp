@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "CaptionedGroupBox.h"
@@ -30,6 +31,16 @@ private slots:
         TFormFixture f;
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Horizontal Slot Die"));
         QCOMPARE(f.form.size(), QSize(689, 543));
+    }
+
+    void theWindowOpensCentred() {
+        TRecordedMessages messages;
+        TScriptedChooser chooser;
+        TForm1 form(messages, chooser);
+        form.ShowCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint screenCentre = form.screen()->availableGeometry().center();
+        QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
     }
 
     void onlyTheMainWindowShows() {
