@@ -53,8 +53,10 @@ std::string ScientificText(const TDecimalForm& form, int exponentDigits) {
     return text + magnitude;
 }
 
+// A form rounded away to nothing keeps its exponent but prints as zero; with a
+// negative number of decimals that exponent can be positive.
 std::string IntegerPart(const TDecimalForm& form) {
-    if (form.exponent <= 0) return "0";
+    if (form.exponent <= 0 || form.digits.empty()) return "0";
     std::string text;
     for (int i = 0; i < form.exponent; ++i) text += DigitAt(form, i);
     return text;
@@ -97,7 +99,7 @@ std::string FormatFixed(long double value, int precision, int digits) {
     digits = std::min(digits, kMostFixedDigits);
     TDecimalForm form = ToDecimalForm(value, precision, digits);
     if (IsSpecial(form)) return SpecialText(form);
-    if (form.exponent > precision) return ScientificText(form, digits);
+    if (form.exponent > precision && !form.digits.empty()) return ScientificText(form, digits);
     std::string text = SignText(form) + IntegerPart(form);
     if (digits > 0) text += FixedFraction(form, digits);
     return text;

@@ -111,6 +111,11 @@ const FormatCase kFormatCases[] = {
     {123456.0, Style::General, 5, -1, "1.2346E5"},
     {1234567.0, Style::Fixed, 5, 7, "1.2346E6"},
     {1e-5, Style::General, 5, 4, "1E-0005"},
+    // Negative digits round to tens, hundreds, …; rounded away, the value is zero.
+    {600.0, Style::Fixed, 8, -3, "1000"},
+    {176.2, Style::Fixed, 8, -3, "0"},
+    {176.2, Style::Fixed, 2, -3, "0"},
+    {-176.2, Style::Fixed, 8, -2, "-200"},
     // The general plain form starts at 0.0001 and ends at precision integer digits.
     {0.00099, Style::General, 5, 2, "0.00099"},
     {0.000099999, Style::General, 5, 2, "9.9999E-05"},
