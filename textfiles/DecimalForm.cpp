@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "NumberText.h"
 #include "PowerOfTen.h"
@@ -64,23 +65,30 @@ TCandidate CandidateDigits(long double magnitude) {
     return candidate;
 }
 
+TDecimalForm Form(bool negative, int exponent, std::string digits) {
+    return {negative, static_cast<std::int16_t>(exponent), std::move(digits)};
+}
+
+// Adds one to the last kept digit: the nines it carries through are dropped,
+// and a carry out of the first digit leaves "1" one place higher.
+TDecimalForm RoundedUp(std::string digits, int exponent, bool negative) {
+    std::size_t last = digits.find_last_not_of('9');
+    if (last == std::string::npos) return Form(negative, exponent + 1, "1");
+    digits.resize(last + 1);
+    ++digits[last];
+    return Form(negative, exponent, std::move(digits));
+}
+
 // Half away from zero at the keptCount-th digit of the candidate.
 TDecimalForm RoundCandidate(const TCandidate& candidate, int keptCount, bool negative) {
     std::string digits = candidate.digits.substr(0, keptCount);
-    int exponent = candidate.exponent;
     if (keptCount < kCandidateDigits && candidate.digits[keptCount] >= '5') {
-        while (!digits.empty() && digits.back() == '9') digits.pop_back();
-        if (digits.empty()) {
-            digits = "1";
-            ++exponent;
-        } else {
-            ++digits.back();
-        }
-    } else {
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        if (digits.empty()) return {false, static_cast<std::int16_t>(exponent), ""};
+        return RoundedUp(std::move(digits), candidate.exponent, negative);
     }
-    return {negative, static_cast<std::int16_t>(exponent), digits};
+    std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string::npos) return Form(false, candidate.exponent, "");
+    digits.resize(last + 1);
+    return Form(negative, candidate.exponent, std::move(digits));
 }
 
 }  // namespace
