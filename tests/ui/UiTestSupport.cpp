@@ -23,8 +23,9 @@ void TRecordedMessages::ShowFinish(fluvane::SolveOutcome outcome) {
 std::optional<QString> TScriptedChooser::ChooseDataFile(const QString& directory) {
     askedIn.append(directory);
     if (answers.empty()) return std::nullopt;
-    std::optional<QString> answer = answers.front();
+    const QString answer = answers.front();
     answers.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
     return answer;
 }
 

@@ -28,12 +28,13 @@ public:
     std::function<void(fluvane::SolveOutcome)> onFinish;
 };
 
-// Answers the data file dialog with prepared choices; nothing means Cancel.
+// Answers the data file dialog with prepared paths; an empty one, or none
+// left, is Cancel.
 class TScriptedChooser : public TDataFileChooser {
 public:
     std::optional<QString> ChooseDataFile(const QString& directory) override;
 
-    std::deque<std::optional<QString>> answers;
+    std::deque<QString> answers;
     QStringList askedIn;
 };
 

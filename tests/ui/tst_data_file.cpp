@@ -97,7 +97,7 @@ private slots:
     void cancelChangesNothing() {
         TFormFixture f;
         f.scratch.WriteFile("case.txt", Joined(CaseLines()));
-        f.chooser.answers = {f.scratch.FilePath("case.txt"), std::nullopt};
+        f.chooser.answers = {f.scratch.FilePath("case.txt"), QString()};
         QTest::mouseClick(f.form.BitBtn3, Qt::LeftButton);
         f.form.Edit1->setText("9.9");
         QTest::mouseClick(f.form.BitBtn3, Qt::LeftButton);
