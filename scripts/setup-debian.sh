@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
   libcli11-dev                                     # command-line options
   qt6-base-dev libgl-dev                           # the window
-  fonts-dejavu-core fonts-ipafont-gothic           # Latin, Greek and Japanese text
+  fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
+  fonts-ipafont-gothic                             # Japanese messages
   xvfb xauth                                       # the window without a display
   locales                                          # decimal-comma locale for the tests
 )
