@@ -9,7 +9,13 @@ namespace fluvane {
 
 class EFluvaneError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFluvaneError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message, even when the quoted text holds a NUL byte that would
+    // end what() early.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Arithmetic faults of the engine and of storing an entry value into a double.

@@ -56,10 +56,12 @@ RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& paramet
                           TRunMessages& messages) {
     try {
         return RunSteps(texts, parameters, solution, messages);
+    } catch (const EFluvaneError& error) {
+        messages.ShowErrorMessage(ErrorBoxText(error.message()));
     } catch (const std::exception& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.what()));
-        return RunOutcome::EndedByError;
     }
+    return RunOutcome::EndedByError;
 }
 
 }  // namespace fluvane

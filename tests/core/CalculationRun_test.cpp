@@ -79,8 +79,8 @@ TEST_F(CalculationRunTest, ConversionErrorStopsReadingAndLeavesTheEarlierFile) {
 
 struct ErrorCase {
     int field;  // 0-based
-    const char* text;
-    const char* shown;
+    std::string text;
+    std::string shown;
 };
 
 class RunErrors : public CalculationRunTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunErrors, ::testing::Values(
     ErrorCase{0, "", "error: '' は浮動小数点数ではありません."},
     ErrorCase{2, "abc", "error: 'abc' は浮動小数点数ではありません."},
     ErrorCase{2, " 6.14 cm", "error: ' 6.14 cm' は浮動小数点数ではありません."},
+    ErrorCase{4, std::string("2\0x", 3), std::string("error: '2\0x' は浮動小数点数ではありません.", 56)},
     ErrorCase{13, "1E400", "error: 浮動小数点数のオーバーフロー."},
     ErrorCase{5, "0", "error: 不正な浮動小数点数演算命令."},
     ErrorCase{2, "0", "error: 0 による浮動小数点数除算."},
