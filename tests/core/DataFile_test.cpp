@@ -13,11 +13,16 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "EngineTestSupport.h"
 #include "NumberText.h"
+#include "TempDirectory.h"
 #include "ResultFile.h"
 
 namespace fluvane {
 namespace {
+
+using testing::FileBytes;
+using testing::WriteFileBytes;
 
 namespace fs = std::filesystem;
 
@@ -126,30 +131,17 @@ TEST(NotCorrectDataFileMessage, QuotesThePath) {
 class DataFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "fluvane-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
         savedSeparator_ = decimalSeparator;
         decimalSeparator = '.';
     }
-    void TearDown() override {
-        decimalSeparator = savedSeparator_;
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
-    static void WriteBytes(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
+    void TearDown() override { decimalSeparator = savedSeparator_; }
 
-    fs::path directory_;
-    fs::path previous_;
+    testing::TempDirectory directory_;
     char savedSeparator_ = '.';
 };
 
 TEST_F(DataFileOnDisk, ReadsTheFirstFourteenLines) {
-    WriteBytes("case.txt", Numbered(1, 20, "\r\n"));
+    WriteFileBytes("case.txt", Numbered(1, 20, "\r\n"));
     std::optional<TDataLines> lines = ReadDataLines("case.txt");
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines, Lines(NumberedLines(1, 14)));
@@ -157,7 +149,7 @@ TEST_F(DataFileOnDisk, ReadsTheFirstFourteenLines) {
 
 TEST_F(DataFileOnDisk, ReadsLinesOfAnyLength) {
     std::string longValue(300000, '7');
-    WriteBytes("long.txt", "x = " + longValue + "\n" + Numbered(2, 14, "\n"));
+    WriteFileBytes("long.txt", "x = " + longValue + "\n" + Numbered(2, 14, "\n"));
     std::optional<TDataLines> lines = ReadDataLines("long.txt");
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ((*lines)[0], "x = " + longValue);
@@ -174,13 +166,13 @@ TEST_F(DataFileOnDisk, GivesNothingForWhatCannotBeRead) {
 
 TEST_F(DataFileOnDisk, GivesNothingWithoutReadAccess) {
     if (geteuid() == 0) GTEST_SKIP() << "read permission is not enforced for root";
-    WriteBytes("secret.txt", Numbered(1, 14, "\n"));
+    WriteFileBytes("secret.txt", Numbered(1, 14, "\n"));
     fs::permissions("secret.txt", fs::perms::owner_write);
     EXPECT_FALSE(ReadDataLines("secret.txt").has_value());
 }
 
 TEST_F(DataFileOnDisk, ReadsAnEmptyFileAsEmptyLines) {
-    WriteBytes("empty.txt", "");
+    WriteFileBytes("empty.txt", "");
     std::optional<TDataLines> lines = ReadDataLines("empty.txt");
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines, TDataLines{});
@@ -190,22 +182,7 @@ TEST_F(DataFileOnDisk, ReadsAnEmptyFileAsEmptyLines) {
 // A result file starts with an empty line and is rejected; its parameter lines
 // saved alone are a data file that gives back the values as written.
 TEST_F(DataFileOnDisk, TakesTheInputSectionOfAResultFileButNotTheWholeFile) {
-    TAnalysisParameters parameters;
-    parameters.entranceArea = 3.0;
-    parameters.taperFactor = 0.1;
-    parameters.entrancePerimeter = 6.14;
-    parameters.entranceSlotLength = 3.0;
-    parameters.endSlotLength = 2.5;
-    parameters.dieWidth = 66.0;
-    parameters.slotGap = 0.0254;
-    parameters.frictionShapeFactor = 16.0;
-    parameters.inertiaShapeFactor = 1.3;
-    parameters.referenceViscosity = 10.0;
-    parameters.referenceShearRate = 1.0;
-    parameters.powerLawIndex = 0.5;
-    parameters.density = 1.2;
-    parameters.inletFlowRate = 33.0;
-    parameters.resultFileName = "Result.txt";
+    const TAnalysisParameters parameters = testing::DefaultParameters();
     ASSERT_TRUE(WriteInputData(parameters));
     ASSERT_TRUE(WriteResults(parameters, TFlowSolution{}, SolveOutcome::Converged));
 
@@ -213,12 +190,11 @@ TEST_F(DataFileOnDisk, TakesTheInputSectionOfAResultFileButNotTheWholeFile) {
     ASSERT_TRUE(whole.has_value());
     EXPECT_FALSE(ExtractDataValues(*whole).has_value());
 
-    std::ifstream in("Result.txt", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = FileBytes("Result.txt");
     std::size_t start = bytes.find("\r\n", bytes.find("[INPUT DATA]")) + 2;
     std::size_t end = start;
     for (int k = 0; k < kParameterCount; ++k) end = bytes.find("\r\n", end) + 2;
-    WriteBytes("inputs.txt", bytes.substr(start, end - start));
+    WriteFileBytes("inputs.txt", bytes.substr(start, end - start));
 
     std::optional<TDataLines> section = ReadDataLines("inputs.txt");
     ASSERT_TRUE(section.has_value());

@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "Errors.h"
 #include "NumberText.h"
+#include "TempDirectory.h"
 #include "ResultFile.h"
 #include "ResultFileLines.h"
 
@@ -29,6 +31,9 @@ extern char** environ;
 
 namespace fluvane {
 namespace {
+
+using testing::FileBytes;
+using testing::WriteFileBytes;
 
 namespace fs = std::filesystem;
 
@@ -39,30 +44,12 @@ const std::string kCrLf = "\r\n";
 class ResultFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "fluvane-result-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
         savedSeparator_ = decimalSeparator;
         decimalSeparator = '.';
     }
-    void TearDown() override {
-        decimalSeparator = savedSeparator_;
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
+    void TearDown() override { decimalSeparator = savedSeparator_; }
 
-    static std::string ReadBytes(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void WriteBytes(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-
-    fs::path directory_;
-    fs::path previous_;
+    testing::TempDirectory directory_;
     char savedSeparator_ = '.';
 };
 
@@ -118,21 +105,7 @@ const std::string kPressureLabel = Spaced({"Entrance", "pressure", "(MPa)", "="}
 const std::string kUniformityLabel = Spaced({"Uniformity", "(-)", "="}, {3, 1, 11, 2});
 
 TAnalysisParameters DefaultParameters(const std::string& fileName) {
-    TAnalysisParameters p;
-    p.entranceArea = 3.0;
-    p.taperFactor = 0.1;
-    p.entrancePerimeter = 6.14;
-    p.entranceSlotLength = 3.0;
-    p.endSlotLength = 2.5;
-    p.dieWidth = 66.0;
-    p.slotGap = 0.0254;
-    p.frictionShapeFactor = 16.0;
-    p.inertiaShapeFactor = 1.3;
-    p.referenceViscosity = 10.0;
-    p.referenceShearRate = 1.0;
-    p.powerLawIndex = 0.5;
-    p.density = 1.2;
-    p.inletFlowRate = 33.0;
+    TAnalysisParameters p = testing::DefaultParameters();
     p.resultFileName = fileName;
     return p;
 }
@@ -262,10 +235,10 @@ TEST(ExpectedLayout, HasTheDescribedLengthsAndColumns) {
 TEST_F(ResultFileTest, WritesTheComplete74LineFileByteForByte) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
     ASSERT_TRUE(WriteInputData(parameters));
-    EXPECT_EQ(ReadBytes("Result.txt"), ExpectedInputSection());
+    EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection());
     ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
 
-    std::string bytes = ReadBytes("Result.txt");
+    std::string bytes = FileBytes("Result.txt");
     EXPECT_EQ(bytes, ExpectedInputSection() + ExpectedResultSection());
 
     std::vector<std::string> lines = SplitCrLfLines(bytes);
@@ -330,7 +303,7 @@ TEST_F(ResultFileTest, MarksASolveThatGaveUpWithA75thLine) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
     ASSERT_TRUE(WriteInputData(parameters));
     ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged));
-    std::string bytes = ReadBytes("Result.txt");
+    std::string bytes = FileBytes("Result.txt");
     EXPECT_EQ(bytes, ExpectedInputSection() + ExpectedResultSection() +
                          "   Sorry, this case does not converge." + kCrLf);
     EXPECT_EQ(SplitCrLfLines(bytes).size(), 75u);
@@ -341,7 +314,7 @@ TEST_F(ResultFileTest, WritesEveryNumberWithADecimalComma) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
     ASSERT_TRUE(WriteInputData(parameters));
     ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
-    std::vector<std::string> lines = SplitCrLfLines(ReadBytes("Result.txt"));
+    std::vector<std::string> lines = SplitCrLfLines(FileBytes("Result.txt"));
     ASSERT_EQ(lines.size(), 74u);
     std::vector<std::string> labels = ExpectedLabels();
     EXPECT_EQ(lines[2], labels[0] + "3,0000");
@@ -362,15 +335,15 @@ TEST_F(ResultFileTest, ANewRunReplacesTheWholeFile) {
     ASSERT_TRUE(WriteInputData(parameters));
     ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged));
     ASSERT_TRUE(WriteInputData(parameters));
-    EXPECT_EQ(ReadBytes("Result.txt"), ExpectedInputSection());
+    EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection());
     ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
-    EXPECT_EQ(ReadBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
+    EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
 }
 
 TEST_F(ResultFileTest, AppendsTheResultsToWhateverTheFileHolds) {
-    WriteBytes("old.txt", "earlier content\r\n");
+    WriteFileBytes("old.txt", "earlier content\r\n");
     ASSERT_TRUE(WriteResults(DefaultParameters("old.txt"), HandFilledSolution(), SolveOutcome::Converged));
-    EXPECT_EQ(ReadBytes("old.txt"), "earlier content\r\n" + ExpectedResultSection());
+    EXPECT_EQ(FileBytes("old.txt"), "earlier content\r\n" + ExpectedResultSection());
 }
 
 TEST_F(ResultFileTest, UsesTheNameAsTypedAndThePermissionsTheUmaskAllows) {
@@ -405,12 +378,12 @@ TEST_F(ResultFileTest, AppendingNeverCreatesTheFile) {
 
 TEST_F(ResultFileTest, AFileWithoutWriteAccessIsLeftUntouched) {
     if (geteuid() == 0) GTEST_SKIP() << "write permission is not enforced for root";
-    WriteBytes("Result.txt", "keep me\r\n");
+    WriteFileBytes("Result.txt", "keep me\r\n");
     fs::permissions("Result.txt", fs::perms::owner_read);
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
     EXPECT_FALSE(WriteInputData(parameters));
     EXPECT_FALSE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
-    EXPECT_EQ(ReadBytes("Result.txt"), "keep me\r\n");
+    EXPECT_EQ(FileBytes("Result.txt"), "keep me\r\n");
 }
 
 // A program that is running cannot be opened for writing, not even by root, so
@@ -419,7 +392,7 @@ TEST_F(ResultFileTest, AFileInUseIsLeftUntouched) {
     if (!fs::exists("/bin/sleep")) GTEST_SKIP() << "no /bin/sleep to run";
     fs::copy_file("/bin/sleep", "busy.txt");
     fs::permissions("busy.txt", fs::perms::owner_all);
-    std::string before = ReadBytes("busy.txt");
+    std::string before = FileBytes("busy.txt");
     char program[] = "./busy.txt";
     char seconds[] = "60";
     char* arguments[] = {program, seconds, nullptr};
@@ -437,7 +410,7 @@ TEST_F(ResultFileTest, AFileInUseIsLeftUntouched) {
     if (probe >= 0) GTEST_SKIP() << "this kernel lets a running program be opened for writing";
     EXPECT_FALSE(inputWritten);
     EXPECT_FALSE(resultsWritten);
-    EXPECT_EQ(ReadBytes("busy.txt"), before);
+    EXPECT_EQ(FileBytes("busy.txt"), before);
 }
 
 int OpenDescriptorCount() {
