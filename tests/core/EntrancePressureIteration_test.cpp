@@ -44,22 +44,33 @@ TEST_F(EngineTest, ConvergedOutflowsAddUpToTheInletFlow) {
     EXPECT_LT(std::abs(s.Q[51] / 33.0), 1e-5);
 }
 
-TEST_F(EngineTest, GivingUpAfterFortySweepsOfOneSign) {
-    // A cavity this small recovers so much pressure that every sweep lets out
-    // too much: the entrance pressure falls monotonically by 1.011 first guesses.
+struct OneSidedCase {
+    const char* name;
+    double entranceArea;
+    double endSlotLength;
+    double remainderSign;  // of every sweep, and the direction the pressure moves
+};
+
+class GivingUp : public EngineTest, public ::testing::WithParamInterface<OneSidedCase> {};
+
+// Without a bracket the entrance pressure moves monotonically: 9 steps of 0.1 P0,
+// then 10 each of 0.01, 0.001 and 0.0001 P0, and sweep 40 is the last.
+TEST_P(GivingUp, AfterFortySweepsOfOneSign) {
     TAnalysisParameters p = DefaultParameters();
-    p.entranceArea = 0.3;
+    p.entranceArea = GetParam().entranceArea;
+    p.endSlotLength = GetParam().endSlotLength;
     TFlowSolution s;
     s.QDiff[7] = 12345;  // what an earlier run left
     TIterationHistory history;
     ASSERT_EQ(SolveManifold(p, s, &history), SolveOutcome::NotConverged);
 
     ASSERT_EQ(history.sweepCount, kMaxSweeps);
-    for (int k = 0; k < kMaxSweeps; ++k) EXPECT_LT(history.remainder[k], 0.0) << "sweep " << k + 1;
+    const double sign = GetParam().remainderSign;
+    for (int k = 0; k < kMaxSweeps; ++k) EXPECT_GT(sign * history.remainder[k], 0.0) << "sweep " << k + 1;
     const double P0 = history.initialEntrancePressure;
-    EXPECT_NEAR(history.entrancePressure[39], (1 - 1.011) * P0, 1e-9 * P0);
-    EXPECT_NEAR(history.entrancePressure[9], (1 - 0.9) * P0, 1e-9 * P0);   // nine steps of 0.1
-    EXPECT_NEAR(history.entrancePressure[10], (1 - 0.91) * P0, 1e-9 * P0); // then of 0.01
+    EXPECT_NEAR(history.entrancePressure[9], (1 + sign * 0.9) * P0, 1e-9 * P0);
+    EXPECT_NEAR(history.entrancePressure[10], (1 + sign * 0.91) * P0, 1e-9 * P0);
+    EXPECT_NEAR(history.entrancePressure[39], (1 + sign * 1.011) * P0, 1e-9 * P0);
     EXPECT_EQ(s.P[1], history.entrancePressure[39]);
 
     // The uniformity figures describe the last sweep's outflows, not an earlier run.
@@ -69,6 +80,13 @@ TEST_F(EngineTest, GivingUpAfterFortySweepsOfOneSign) {
     EXPECT_DOUBLE_EQ(s.QDiff[7], (s.DelQ[7] / (33.0 / 50) - 1) * 100);
     EXPECT_DOUBLE_EQ(s.uniformity, 1 - StandardDeviation(kSegmentCount, s.DelQ.data(), mean) / mean);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GivingUp, ::testing::Values(
+    // A long far-end land holds the flow back: too little leaves at any pressure reached.
+    OneSidedCase{"everyRemainderPositive", 0.6, 12.5, +1},
+    // A cavity this small recovers so much pressure that too much always leaves.
+    OneSidedCase{"everyRemainderNegative", 0.3, 2.5, -1}),
+    [](const ::testing::TestParamInfo<OneSidedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, GivingUpWithBracketsInBetween) {
     TAnalysisParameters p = DefaultParameters();
