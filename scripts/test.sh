@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the release build's core and window
-# tests, the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and the libFuzzer targets over their seed corpus.
+# Sets everything up and runs every test: the core tests under AddressSanitizer +
+# UndefinedBehaviorSanitizer, the libFuzzer targets over their seed corpus, and
+# last the release build's core and window tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -10,11 +10,6 @@ jobs=$(nproc)
 
 scripts/setup-debian.sh
 
-echo "== release build and tests"
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
-
 echo "== core tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
@@ -22,3 +17,8 @@ ctest --preset sanitize -j "$jobs"
 
 echo "== fuzz targets over the seed corpus"
 scripts/fuzz-replay.sh
+
+echo "== release build and tests"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
