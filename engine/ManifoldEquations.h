@@ -38,13 +38,16 @@ struct TManifoldConstants {
 
 TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters);
 
+// The right-hand side and the step leave arithmetic faults in the status flags;
+// SweepStations reports them once its 50 steps are done.
 void ManifoldDerivatives(const TManifoldConstants& constants, const TSegmentProperties& segment,
                          TStateVector& dydx, TStateVector y, double x);
 
 void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h);
 
-// From Q[1] and P[1], writes Q[2..51] and P[2..51].
+// From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
+// of any fault raised on the way.
 void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
 
 }  // namespace fluvane
