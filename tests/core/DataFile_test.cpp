@@ -156,6 +156,23 @@ TEST_F(DataFileOnDisk, ReadsLinesOfAnyLength) {
     EXPECT_EQ((*lines)[13], "p14 = 14");
 }
 
+// A source that never ends a line would otherwise be read until memory runs out.
+TEST_F(DataFileOnDisk, GivesNothingForAnEndlessSourceWithoutLineFeeds) {
+    if (access("/dev/zero", R_OK) != 0) GTEST_SKIP() << "no /dev/zero";
+    EXPECT_FALSE(ReadDataLines("/dev/zero").has_value());
+}
+
+// Lines far longer than any written by hand, but with line 14 complete early
+// enough, still read whole even when the file goes on long after line 14.
+TEST_F(DataFileOnDisk, ReadsLongLinesFollowedByALongTail) {
+    std::string longValue(4 * 1024 * 1024, '7');
+    WriteFileBytes("long.txt", "x = " + longValue + "\n" + Numbered(2, 14, "\n") + std::string(20 * 1024 * 1024, 'z'));
+    std::optional<TDataLines> lines = ReadDataLines("long.txt");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ((*lines)[0].size(), longValue.size() + 4);
+    EXPECT_EQ((*lines)[13], "p14 = 14");
+}
+
 TEST_F(DataFileOnDisk, GivesNothingForWhatCannotBeRead) {
     fs::create_directory("folder.txt");
     EXPECT_FALSE(ReadDataLines("missing.txt").has_value());
