@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -57,9 +58,21 @@ TFormFixture::TFormFixture() {
 
 namespace {
 
+// A check that fails inside the action returns from it early, before it has
+// closed the modal; left open, the modal would keep the test program waiting
+// for a person, so it is closed here and the failure is reported as usual.
+void CloseIfLeftOpenByAFailure(QWidget* modal) {
+    if (!QTest::currentTestFailed() || QApplication::activeModalWidget() != modal) return;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
 void PollForModal(const std::function<void(QWidget*)>& action, int triesLeft) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         action(modal);
+        CloseIfLeftOpenByAFailure(modal);
     } else if (triesLeft > 0) {
         QTimer::singleShot(10, [action, triesLeft] { PollForModal(action, triesLeft - 1); });
     }
