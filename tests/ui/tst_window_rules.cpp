@@ -55,12 +55,16 @@ private slots:
         TFinishForm finish([form] { form->RefreshFileList(); });
         form->ShowCentred();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        bool ended = false;
         QTimer::singleShot(0, form, [form] { form->close(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        ended = QCoreApplication::exec() == 0;
-        QVERIFY(ended);
+        // A guard of this test's own: left pending, it would end whatever event
+        // loop a later test is running, and every one after it, when it fired.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        const bool ended = QCoreApplication::exec() == 0;
         delete form;
+        QVERIFY(ended);
     }
 
     void aLocaleChangeReadsTheDecimalSeparatorAgain() {
