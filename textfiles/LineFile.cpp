@@ -40,10 +40,18 @@ void WriteLine(int descriptor, const std::string& line) {
 int OpenLineFile(const std::string& name, int flags) {
     // A name with a NUL in it would silently name a shorter file.
     if (name.find('\0') != std::string::npos) return -1;
+    // Opened without blocking, so that a named pipe nobody reads from is a file
+    // that cannot be opened rather than a run that waits forever; the writes
+    // themselves block as usual.
     int descriptor;
     do {
-        descriptor = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
+        descriptor = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
     } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return -1;
+    // The open may already have emptied the file, so it counts as opened even if
+    // blocking cannot be restored; a regular file never blocks anyway.
+    const int statusFlags = ::fcntl(descriptor, F_GETFL);
+    if (statusFlags >= 0) ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK);
     return descriptor;
 }
 

@@ -13,11 +13,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -369,6 +373,56 @@ TEST_F(ResultFileTest, NamesThatCannotBeOpenedWriteNothing) {
     EXPECT_FALSE(fs::exists("missing"));
     EXPECT_FALSE(fs::exists("a"));
     EXPECT_TRUE(fs::is_empty("folder"));
+}
+
+// A named pipe that nobody reads from cannot be opened: the run must not wait
+// for a reader that may never come. Should a writer block after all, a reader
+// appears after a few seconds so that the test fails instead of hanging.
+TEST_F(ResultFileTest, ANamedPipeWithoutAReaderCannotBeOpened) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) return;
+        int reader = open("pipe.txt", O_RDONLY | O_NONBLOCK);
+        char sink[65536];
+        for (int round = 0; round < 50; ++round) {
+            while (read(reader, sink, sizeof sink) > 0) {
+            }
+            usleep(10000);
+        }
+        close(reader);
+    });
+    const TAnalysisParameters parameters = DefaultParameters("pipe.txt");
+    const bool inputWritten = WriteInputData(parameters);
+    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    rescuer.join();
+    EXPECT_FALSE(inputWritten);
+    EXPECT_FALSE(resultsWritten);
+}
+
+// With a reader at the other end, both sections go through whole.
+TEST_F(ResultFileTest, ANamedPipeWithAReaderGetsBothSections) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    int reader = open("pipe.txt", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const TAnalysisParameters parameters = DefaultParameters("pipe.txt");
+    const bool inputWritten = WriteInputData(parameters);
+    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged);
+    std::string received;
+    char chunk[4096];
+    for (ssize_t count; (count = read(reader, chunk, sizeof chunk)) > 0;) received.append(chunk, count);
+    close(reader);
+    EXPECT_TRUE(inputWritten);
+    EXPECT_TRUE(resultsWritten);
+    EXPECT_EQ(received, ExpectedInputSection() + ExpectedResultSection());
 }
 
 TEST_F(ResultFileTest, AppendingNeverCreatesTheFile) {
