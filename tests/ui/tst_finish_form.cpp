@@ -79,7 +79,15 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, refreshes);
         int refreshed = 0;
-        TFinishForm finish([&refreshed] { ++refreshed; });
+        bool openWhileRefreshing = true;
+        TFinishForm* shown = nullptr;
+        TFinishForm finish([&] {
+            ++refreshed;
+            // The list is read while the dialog still stands, so a failure to
+            // read it is reported before the run is over.
+            openWhileRefreshing = openWhileRefreshing && shown->isVisible();
+        });
+        shown = &finish;
         WhenModalOpens([&](QWidget* modal) {
             if (how == "click") QTest::mouseClick(finish.BitBtn1, Qt::LeftButton);
             if (how == "enter") QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
@@ -88,6 +96,7 @@ private slots:
         finish.ShowModal(fluvane::SolveOutcome::Converged);
         QVERIFY(!finish.isVisible());
         QCOMPARE(refreshed, refreshes);
+        QVERIFY(openWhileRefreshing);
     }
 
     void escapeDoesNotCloseIt() {
