@@ -1,9 +1,12 @@
 #include "LineFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 #include "Errors.h"
 #include "ResultFile.h"
@@ -35,6 +38,39 @@ void WriteLine(int descriptor, const std::string& line) {
     }
 }
 
+// A pipe whose reader has gone raises SIGPIPE on the write, and that signal
+// would end the whole program. While the writer runs it is held back, so the
+// write fails with EPIPE and becomes an I/O error of the run like any other; a
+// SIGPIPE the writer caused is taken away before the signal mask is restored.
+class TBrokenPipeSignalHeld {
+public:
+    TBrokenPipeSignalHeld() {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        alreadyPending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previousMask_);
+    }
+    ~TBrokenPipeSignalHeld() {
+        const int savedErrno = errno;
+        if (!alreadyPending_) {
+            const timespec noWait{};
+            while (sigtimedwait(&pipeSignal_, nullptr, &noWait) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+        errno = savedErrno;
+    }
+    TBrokenPipeSignalHeld(const TBrokenPipeSignalHeld&) = delete;
+    TBrokenPipeSignalHeld& operator=(const TBrokenPipeSignalHeld&) = delete;
+
+private:
+    sigset_t pipeSignal_;
+    sigset_t previousMask_;
+    bool alreadyPending_ = false;
+};
+
 }  // namespace
 
 int OpenLineFile(const std::string& name, int flags) {
@@ -56,6 +92,7 @@ int OpenLineFile(const std::string& name, int flags) {
 }
 
 void WriteLinesAndClose(int descriptor, const std::vector<std::string>& lines) {
+    TBrokenPipeSignalHeld brokenPipeSignalHeld;
     try {
         for (const std::string& line : lines) WriteLine(descriptor, line);
     } catch (...) {

@@ -425,6 +425,34 @@ TEST_F(ResultFileTest, ANamedPipeWithAReaderGetsBothSections) {
     EXPECT_EQ(received, ExpectedInputSection() + ExpectedResultSection());
 }
 
+// A reader that goes away while the results are written must end the run with
+// an I/O error, not end the whole program with SIGPIPE.
+TEST_F(ResultFileTest, AReaderThatGoesAwayGivesAnInOutError) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    int reader = open("pipe.txt", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // A small pipe, so the result section cannot fit and the writer waits for
+    // the reader, which then closes its end.
+    ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    std::thread leaver([reader] {
+        usleep(200000);
+        close(reader);
+    });
+    int code = 0;
+    try {
+        WriteResults(DefaultParameters("pipe.txt"), HandFilledSolution(), SolveOutcome::Converged);
+    } catch (const EInOutError& error) {
+        code = error.errorCode;
+        EXPECT_EQ(error.message(), InOutErrorMessage(EPIPE));
+    }
+    leaver.join();
+    EXPECT_EQ(code, EPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE)) << "the held-back signal was left pending";
+}
+
 TEST_F(ResultFileTest, AppendingNeverCreatesTheFile) {
     EXPECT_FALSE(WriteResults(DefaultParameters("Result.txt"), HandFilledSolution(), SolveOutcome::Converged));
     EXPECT_FALSE(fs::exists("Result.txt"));
