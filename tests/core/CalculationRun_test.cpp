@@ -5,6 +5,7 @@
 
 #include "CalculationRun.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 #include "TempDirectory.h"
 
 namespace fluvane {
@@ -158,7 +159,7 @@ TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {
 }
 
 TEST_F(CalculationRunTest, DecimalCommaReadsCommaTexts) {
-    decimalSeparator = ',';
+    testing::SeparatorGuard comma(',');
     EXPECT_EQ(Run(), RunOutcome::EndedByError);  // "3.0" is not a number with a comma
     EXPECT_EQ(messages.shown, Shown{"error: '3.0' は浮動小数点数ではありません."});
     for (std::string& text : texts) {
@@ -166,7 +167,6 @@ TEST_F(CalculationRunTest, DecimalCommaReadsCommaTexts) {
     }
     messages.shown.clear();
     EXPECT_EQ(Run(), RunOutcome::Converged);
-    decimalSeparator = '.';
     EXPECT_NE(FileBytes("Result.txt").find("=  0,175\r\n"), std::string::npos);
 }
 

@@ -15,6 +15,7 @@
 #include "DataFile.h"
 #include "EngineTestSupport.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 #include "TempDirectory.h"
 #include "ResultFile.h"
 
@@ -130,14 +131,8 @@ TEST(NotCorrectDataFileMessage, QuotesThePath) {
 
 class DataFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedSeparator_ = decimalSeparator;
-        decimalSeparator = '.';
-    }
-    void TearDown() override { decimalSeparator = savedSeparator_; }
-
     testing::TempDirectory directory_;
-    char savedSeparator_ = '.';
+    testing::SeparatorGuard separator_{'.'};
 };
 
 TEST_F(DataFileOnDisk, ReadsTheFirstFourteenLines) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 
 namespace fluvane {
 namespace {
@@ -35,14 +36,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
         << ", " << c.precision << ", " << c.digits << ") -> \"" << c.text << "\"";
 }
 
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(decimalSeparator) { decimalSeparator = separator; }
-    ~SeparatorGuard() { decimalSeparator = saved_; }
-
-private:
-    char saved_;
-};
+using testing::SeparatorGuard;
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 const long double kNaN = std::numeric_limits<long double>::quiet_NaN();

@@ -9,18 +9,12 @@
 
 #include "Errors.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 
 namespace fluvane {
 namespace {
 
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(decimalSeparator) { decimalSeparator = separator; }
-    ~SeparatorGuard() { decimalSeparator = saved_; }
-
-private:
-    char saved_;
-};
+using testing::SeparatorGuard;
 
 std::string RejectionOf(const std::string& text) {
     try {

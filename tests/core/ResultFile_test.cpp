@@ -27,6 +27,7 @@
 #include "EngineTestSupport.h"
 #include "Errors.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 #include "TempDirectory.h"
 #include "ResultFile.h"
 #include "ResultFileLines.h"
@@ -47,14 +48,8 @@ const std::string kCrLf = "\r\n";
 // directory, as the shown directory of the window is.
 class ResultFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedSeparator_ = decimalSeparator;
-        decimalSeparator = '.';
-    }
-    void TearDown() override { decimalSeparator = savedSeparator_; }
-
     testing::TempDirectory directory_;
-    char savedSeparator_ = '.';
+    testing::SeparatorGuard separator_{'.'};
 };
 
 // ---- The expected text, assembled here from the words of each line and the
