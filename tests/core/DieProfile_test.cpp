@@ -55,32 +55,23 @@ TEST_F(EngineTest, AreaAndSlotLengthAtTheEnds) {
     EXPECT_EQ(SlotLength(p, 66.0), 2.5);
 }
 
-struct ProfileFaultCase {
-    double TAnalysisParameters::*field;
-    double value;
-    const char* expectedMessage;
-};
+using testing::ParameterFaultCase;
 
-class ProfileFaults : public EngineTest, public ::testing::WithParamInterface<ProfileFaultCase> {};
+class ProfileFaults : public EngineTest, public ::testing::WithParamInterface<ParameterFaultCase> {};
 
 TEST_P(ProfileFaults, EndTheProfileAtTheFirstStation) {
     TAnalysisParameters p = DefaultParameters();
     p.*GetParam().field = GetParam().value;
     TFlowSolution s;
     s.A[2] = -99;  // untouched: the fault stops the loop at station 1
-    try {
-        BuildDieProfile(p, s);
-        ADD_FAILURE() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), GetParam().expectedMessage);
-    }
+    EXPECT_EQ(testing::MathErrorMessage([&] { BuildDieProfile(p, s); }), GetParam().expectedMessage);
     EXPECT_EQ(s.A[2], -99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileFaults, ::testing::Values(
-    ProfileFaultCase{&TAnalysisParameters::dieWidth, 0, "不正な浮動小数点数演算命令"},
-    ProfileFaultCase{&TAnalysisParameters::entranceArea, 0, "不正な浮動小数点数演算命令"},
-    ProfileFaultCase{&TAnalysisParameters::entrancePerimeter, 0, "0 による浮動小数点数除算"}));
+    ParameterFaultCase{&TAnalysisParameters::dieWidth, 0, "不正な浮動小数点数演算命令"},
+    ParameterFaultCase{&TAnalysisParameters::entranceArea, 0, "不正な浮動小数点数演算命令"},
+    ParameterFaultCase{&TAnalysisParameters::entrancePerimeter, 0, "0 による浮動小数点数除算"}));
 
 }  // namespace
 }  // namespace fluvane

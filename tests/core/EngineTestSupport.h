@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "AnalysisParameters.h"
+#include "Errors.h"
 #include "FloatingPointFaults.h"
 
 namespace fluvane::testing {
@@ -43,5 +45,23 @@ inline ::testing::AssertionResult RelativelyNear(double actual, double expected,
     return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than "
                                          << tolerance << " relative";
 }
+
+// The message of the arithmetic error the action raises; empty when it raises none.
+template <typename Action>
+std::string MathErrorMessage(Action action) {
+    try {
+        action();
+    } catch (const EMathError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// One parameter set to a value that makes a step fail, and the message it must show.
+struct ParameterFaultCase {
+    double TAnalysisParameters::*field;
+    double value;
+    const char* expectedMessage;
+};
 
 }  // namespace fluvane::testing

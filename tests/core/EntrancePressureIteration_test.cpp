@@ -118,12 +118,7 @@ TEST_P(SolveFaults, EndTheSolveWithTheirMessage) {
     p.*GetParam().field = GetParam().value;
     if (GetParam().field == &TAnalysisParameters::entranceSlotLength) p.endSlotLength = 0;
     TFlowSolution s;
-    try {
-        SolveManifold(p, s);
-        ADD_FAILURE() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), GetParam().expectedMessage);
-    }
+    EXPECT_EQ(testing::MathErrorMessage([&] { SolveManifold(p, s); }), GetParam().expectedMessage);
     // The next solve starts clean.
     EXPECT_EQ(SolveManifold(DefaultParameters(), s), SolveOutcome::Converged);
 }

@@ -72,32 +72,23 @@ TEST_F(EngineTest, UpdateTakesOutflowsFromTheCavityFlows) {
     EXPECT_DOUBLE_EQ(s.VISc[1], std::sqrt(1.25) * 10 / std::sqrt(s.SRc[1]));
 }
 
-struct FirstGuessFaultCase {
-    double TAnalysisParameters::*field;
-    double value;
-    const char* expectedMessage;
-};
+using testing::ParameterFaultCase;
 
-class FirstGuessFaults : public EngineTest, public ::testing::WithParamInterface<FirstGuessFaultCase> {};
+class FirstGuessFaults : public EngineTest, public ::testing::WithParamInterface<ParameterFaultCase> {};
 
 TEST_P(FirstGuessFaults, EndTheFirstGuess) {
     TAnalysisParameters p = DefaultParameters();
     p.*GetParam().field = GetParam().value;
-    try {
-        (void)FirstGuess(p);
-        ADD_FAILURE() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), GetParam().expectedMessage);
-    }
+    EXPECT_EQ(testing::MathErrorMessage([&] { (void)FirstGuess(p); }), GetParam().expectedMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstGuessFaults, ::testing::Values(
     // A shear rate of exactly zero with n < 1: 0^(−0.5).
-    FirstGuessFaultCase{&TAnalysisParameters::inletFlowRate, 0, "0 による浮動小数点数除算"},
+    ParameterFaultCase{&TAnalysisParameters::inletFlowRate, 0, "0 による浮動小数点数除算"},
     // A negative shear rate with a fractional n − 1: ln of a negative number.
-    FirstGuessFaultCase{&TAnalysisParameters::inletFlowRate, -33, "不正な浮動小数点数演算命令"},
+    ParameterFaultCase{&TAnalysisParameters::inletFlowRate, -33, "不正な浮動小数点数演算命令"},
     // A slot gap so small that the slot shear rate leaves the double range.
-    FirstGuessFaultCase{&TAnalysisParameters::slotGap, 1e-200, "浮動小数点数のオーバーフロー"}));
+    ParameterFaultCase{&TAnalysisParameters::slotGap, 1e-200, "浮動小数点数のオーバーフロー"}));
 
 }  // namespace
 }  // namespace fluvane

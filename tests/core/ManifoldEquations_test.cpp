@@ -123,12 +123,7 @@ TEST_P(SweepFaults, EndTheSweep) {
     s.P[1] = GetParam().entrancePressure;
     TAnalysisParameters p = good;
     p.*GetParam().field = GetParam().value;
-    try {
-        SweepStations(p, s);
-        ADD_FAILURE() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), GetParam().expectedMessage);
-    }
+    EXPECT_EQ(testing::MathErrorMessage([&] { SweepStations(p, s); }), GetParam().expectedMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SweepFaults, ::testing::Values(

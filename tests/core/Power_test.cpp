@@ -53,12 +53,8 @@ class PowerFaults : public EngineTest, public ::testing::WithParamInterface<Powe
 
 TEST_P(PowerFaults, RaiseTheArithmeticError) {
     const PowerFaultCase c = GetParam();
-    try {
-        (void)Power(c.base, c.exponent);
-        ADD_FAILURE() << "no error for " << c.base << " ^ " << c.exponent;
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), c.expectedMessage);
-    }
+    EXPECT_EQ(testing::MathErrorMessage([&] { (void)Power(c.base, c.exponent); }), c.expectedMessage)
+        << c.base << " ^ " << c.exponent;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PowerFaults, ::testing::Values(
