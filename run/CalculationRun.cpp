@@ -28,10 +28,10 @@ RunOutcome FileNotOpened(TRunMessages& messages) {
 // analysed for a file that was never written, and nothing is appended to a file
 // that holds another run's input section.
 RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
-                    TRunMessages& messages) {
+                    TRunMessages& messages, TIterationHistory* history) {
     ReadInputs(texts, parameters);
     if (!WriteInputData(parameters)) return FileNotOpened(messages);
-    const SolveOutcome outcome = SolveManifold(parameters, solution);
+    const SolveOutcome outcome = SolveManifold(parameters, solution, history);
     if (outcome == SolveOutcome::NotConverged) messages.ShowMessage(kNotConvergedMessage);
     if (!WriteResults(parameters, solution, outcome)) return FileNotOpened(messages);
     messages.ShowFinish(outcome);
@@ -53,9 +53,9 @@ void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters) {
 }
 
 RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
-                          TRunMessages& messages) {
+                          TRunMessages& messages, TIterationHistory* history) {
     try {
-        return RunSteps(texts, parameters, solution, messages);
+        return RunSteps(texts, parameters, solution, messages, history);
     } catch (const EFluvaneError& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.message()));
     } catch (const std::exception& error) {

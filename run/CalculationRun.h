@@ -40,7 +40,9 @@ std::string ErrorBoxText(const std::string& message);
 // the later ones unchanged) and copies text 15 into resultFileName.
 void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters);
 
+// history, when given, receives what each sweep of the solve started from and left.
 RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters,
-                          TFlowSolution& solution, TRunMessages& messages);
+                          TFlowSolution& solution, TRunMessages& messages,
+                          TIterationHistory* history = nullptr);
 
 }  // namespace fluvane

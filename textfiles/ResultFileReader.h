@@ -1,0 +1,26 @@
+#pragma once
+// Reads a result file back: the 74 lines (75 after a run that gave up) in
+// Shift-JIS with CRLF, numbers with either decimal separator.
+
+#include <string>
+#include <string_view>
+
+#include "Errors.h"
+#include "ResultRecord.h"
+
+namespace fluvane {
+
+// A file that is not a result file; the message names the file and the first
+// line that does not fit.
+class EResultFileFormat : public EFluvaneError {
+public:
+    using EFluvaneError::EFluvaneError;
+};
+
+// The record the bytes describe; fileName is only used in messages.
+TResultRecord ParseResultFile(std::string_view bytes, const std::string& fileName);
+
+// Reads and parses the file; EResultFileFormat also when it cannot be read.
+TResultRecord ReadResultFile(const std::string& path);
+
+}  // namespace fluvane
