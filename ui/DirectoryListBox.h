@@ -1,8 +1,10 @@
 #pragma once
 // The directory list: the levels from "/" down to the shown directory, then the
 // shown directory's subdirectories. The shown directory is always the process's
-// current directory; opening another one changes both or neither.
+// current directory; opening another one changes both or neither. Paths are
+// kept as the bytes the system uses, so every name can be entered.
 
+#include <QByteArray>
 #include <QListWidget>
 #include <QString>
 
@@ -12,7 +14,8 @@ public:
     explicit TDirectoryListBox(QWidget* parent);
 
     // The directory shown, which is also the current directory.
-    QString Directory() const { return directory_; }
+    QString Directory() const;
+    QByteArray DirectoryPath() const { return directory_; }
 
     // Shows the current directory as it stands, without changing it.
     void ShowCurrentDirectory();
@@ -33,8 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OpenStoredPath(const QByteArray& path);
     void Rebuild();
-    void AddEntry(const QString& name, const QString& path, int level, const QIcon& icon);
+    void AddEntry(const QString& name, const QByteArray& path, int level, const QIcon& icon);
 
-    QString directory_;
+    QByteArray directory_;
 };

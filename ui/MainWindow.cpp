@@ -130,14 +130,14 @@ void TForm1::ConnectBrowser() {
     connect(DirectoryListBox1, &TDirectoryListBox::directoryChanged, this,
             [this](const QString& directory) {
                 DriveComboBox1->ShowDriveOf(directory);
-                FileListBox1->SetDirectory(directory);
+                FileListBox1->SetDirectory(DirectoryListBox1->DirectoryPath());
             });
     connect(DirectoryListBox1, &TDirectoryListBox::openFailed, this,
             &TForm1::ShowDirectoryFailure);
 
     DirectoryListBox1->ShowCurrentDirectory();
     DriveComboBox1->ShowDriveOf(DirectoryListBox1->Directory());
-    FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+    FileListBox1->SetDirectory(DirectoryListBox1->DirectoryPath());
 }
 
 // The lists keep their directory; the drive selector goes back to the one they show.

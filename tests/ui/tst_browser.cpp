@@ -1,6 +1,10 @@
 // The drive, directory and file browser: what it lists, and that the directory
 // it shows is always the process's current directory, where results land.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,6 +47,28 @@ QStringList Levels(const QString& directory) {
     return names;
 }
 
+// Names as raw bytes, as another program or another system may leave them:
+// not valid UTF-8, or holding control characters.
+QByteArray RawPath(const TScratchDirectory& scratch, const QByteArray& name) {
+    return QFile::encodeName(scratch.Path()) + '/' + name;
+}
+
+void MakeRawFile(const TScratchDirectory& scratch, const QByteArray& name) {
+    const int descriptor = ::open(RawPath(scratch, name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(descriptor >= 0, name.toPercentEncoding().constData());
+    ::close(descriptor);
+}
+
+void MakeRawDirectory(const TScratchDirectory& scratch, const QByteArray& name) {
+    QVERIFY2(::mkdir(RawPath(scratch, name).constData(), 0755) == 0, name.toPercentEncoding().constData());
+}
+
+// The process's current directory as the system spells it, undecoded.
+QByteArray CurrentDirectoryBytes() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+
 }  // namespace
 
 class Browser : public QObject {
@@ -54,10 +80,12 @@ private slots:
         TFormFixture f;
         for (const char* name : {"beta", "Alpha", "gamma", ".hidden"}) f.scratch.MakeDirectory(name);
         f.scratch.WriteFile("file-not-folder", "x");
+        QFile::link(f.scratch.FilePath("beta"), f.scratch.FilePath("beta-link"));
+        QFile::link(f.scratch.FilePath("file-not-folder"), f.scratch.FilePath("file-link"));
         f.form.DirectoryListBox1->ShowCurrentDirectory();
 
         const QStringList levels = Levels(f.scratch.Path());
-        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList({"Alpha", "beta", "gamma"}));
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList({"Alpha", "beta", "beta-link", "gamma"}));
         QCOMPARE(f.form.DirectoryListBox1->currentRow(), levels.size() - 1);
         QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(0), QStringLiteral("/"));
         QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(int(levels.size())), f.scratch.FilePath("Alpha"));
@@ -73,8 +101,78 @@ private slots:
         for (const char* name : {"b.txt", "A.txt", "c.dat", ".hidden.txt"}) f.scratch.WriteFile(name, "x");
         f.scratch.MakeDirectory("folder");
         QFile::link(f.scratch.FilePath("nowhere"), f.scratch.FilePath("broken-link"));
+        QFile::link(f.scratch.FilePath("A.txt"), f.scratch.FilePath("link.txt"));
+        QFile::link(f.scratch.FilePath("folder"), f.scratch.FilePath("folder-link"));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.scratch.FilePath("pipe")).constData(), 0600), 0);
         f.form.RefreshFileList();
-        QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat"}));
+        QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat", "link.txt"}));
+    }
+
+    // Every name is listed on one line of its own: invalid bytes show as the
+    // replacement character, control characters as their visible symbols, and
+    // the entry keeps the name's bytes as stored.
+    void fileListShowsEveryNameOnOneLine_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x65\x83\x58\x83\x67.txt")
+                                   << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QStringLiteral("caf\uFFFD.txt");
+        QTest::newRow("line feed") << QByteArray("two\nlines.txt") << QStringLiteral("two\u240Alines.txt");
+        QTest::newRow("carriage return and tab") << QByteArray("a\rb\tc.txt") << QStringLiteral("a\u240Db\u2409c.txt");
+        QTest::newRow("line separator") << QByteArray("x\xe2\x80\xa8y.txt") << QStringLiteral("x\u2424y.txt");
+        QTest::newRow("valid UTF-8") << QByteArray("\xc3\x96lfluss.txt") << QStringLiteral("\u00D6lfluss.txt");
+    }
+
+    void fileListShowsEveryNameOnOneLine() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        TFormFixture f;
+        MakeRawFile(f.scratch, stored);
+        f.form.RefreshFileList();
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{shown});
+        QCOMPARE(f.form.FileListBox1->StoredNameOfEntry(0), stored);
+    }
+
+    void fileListSortsShownNamesWithoutCase() {
+        TFormFixture f;
+        for (const QByteArray& name : {QByteArray("b.txt"), QByteArray("A\n.txt"), QByteArray("\x83\x65.txt"),
+                                       QByteArray("C.txt")})
+            MakeRawFile(f.scratch, name);
+        f.form.RefreshFileList();
+        QCOMPARE(EntryTexts(f.form.FileListBox1),
+                 (QStringList{QStringLiteral("A\u240A.txt"), "b.txt", "C.txt", QStringLiteral("\uFFFDe.txt")}));
+    }
+
+    // Entering such a folder uses its stored bytes, and the folder stays the
+    // current one through a refresh.
+    void directoryListShowsAndEntersEveryName_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x65\x83\x58\x83\x67") << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg");
+        QTest::newRow("line feed") << QByteArray("two\nlines") << QStringLiteral("two\u240Alines");
+    }
+
+    void directoryListShowsAndEntersEveryName() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        TFormFixture f;
+        MakeRawDirectory(f.scratch, stored);
+        MakeRawFile(f.scratch, stored + "/inside.txt");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        const QStringList levels = Levels(f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList{shown});
+
+        DoubleClick(f.form.DirectoryListBox1, shown);
+        QCOMPARE(f.messages.errors, QStringList());
+        QCOMPARE(CurrentDirectoryBytes(), RawPath(f.scratch, stored));
+        QCOMPARE(f.form.DirectoryListBox1->currentItem()->text(), shown);
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{"inside.txt"});
+
+        f.form.RefreshFileList();
+        QCOMPARE(f.messages.errors, QStringList());
+        QCOMPARE(CurrentDirectoryBytes(), RawPath(f.scratch, stored));
+        DoubleClick(f.form.DirectoryListBox1, levels.last());
+        QCOMPARE(CurrentDirectoryBytes(), QFile::encodeName(f.scratch.Path()));
     }
 
     void doubleClickIntoASubdirectoryMovesTheResultThere() {
