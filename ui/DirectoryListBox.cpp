@@ -45,6 +45,12 @@ QByteArray JoinPath(const QByteArray& directory, const QByteArray& name) {
 
 QByteArray LastName(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
+QString DeletedDirectoryMessage(const QByteArray& deleted, const QByteArray& shown) {
+    return QStringLiteral("The folder \"%1\" no longer exists. Showing \"%2\", the nearest folder "
+                          "above it that still exists.")
+        .arg(ShownName(deleted), ShownName(shown));
+}
+
 }  // namespace
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
@@ -57,8 +63,27 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
 QString TDirectoryListBox::Directory() const { return QFile::decodeName(directory_); }
 
 void TDirectoryListBox::ShowCurrentDirectory() {
-    directory_ = CurrentDirectoryPath();
+    const QByteArray current = CurrentDirectoryPath();
+    if (current.isEmpty()) {
+        ShowNearestExistingDirectory(directory_.isEmpty() ? DeletedCurrentDirectoryPath() : directory_);
+        return;
+    }
+    directory_ = current;
     Rebuild();
+}
+
+bool TDirectoryListBox::FollowIfDeleted() {
+    if (DirectoryExists(directory_)) return false;
+    ShowNearestExistingDirectory(directory_);
+    return true;
+}
+
+void TDirectoryListBox::ShowNearestExistingDirectory(QByteArray deleted) {
+    // deleted may be directory_ itself, so it is taken as a copy.
+    directory_ = ChangeToNearestExistingDirectory(deleted);
+    Rebuild();
+    emit directoryChanged(Directory());
+    emit directoryDeleted(DeletedDirectoryMessage(deleted, directory_));
 }
 
 QString TDirectoryListBox::PathOfEntry(int row) const {
@@ -75,6 +100,7 @@ void TDirectoryListBox::OpenStoredPath(const QByteArray& path) {
     const QString failure = ChangeCurrentDirectory(path);
     if (!failure.isEmpty()) {
         emit openFailed(failure);
+        FollowIfDeleted();
         return;
     }
     ShowCurrentDirectory();

@@ -17,8 +17,15 @@ public:
     QString Directory() const;
     QByteArray DirectoryPath() const { return directory_; }
 
-    // Shows the current directory as it stands, without changing it.
+    // Shows the current directory as it stands, without changing it. When the
+    // current directory has been deleted, goes to its nearest existing parent
+    // as FollowIfDeleted does.
     void ShowCurrentDirectory();
+
+    // When the shown directory is no longer there, makes its nearest existing
+    // parent current and shows it, then sends directoryChanged and
+    // directoryDeleted. Tells whether it did.
+    bool FollowIfDeleted();
 
     // The full path an entry stands for.
     QString PathOfEntry(int row) const;
@@ -31,12 +38,15 @@ public:
 signals:
     void directoryChanged(const QString& directory);
     void openFailed(const QString& message);
+    // The message that the shown directory is gone and which one is shown now.
+    void directoryDeleted(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OpenStoredPath(const QByteArray& path);
+    void ShowNearestExistingDirectory(QByteArray deleted);
     void Rebuild();
     void AddEntry(const QString& name, const QByteArray& path, int level, const QIcon& icon);
 

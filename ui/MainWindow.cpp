@@ -116,6 +116,8 @@ void TForm1::FillFieldsFromData() {
 }
 
 void TForm1::RefreshFileList() {
+    // A deleted folder is left for its nearest existing parent, which is then listed.
+    if (DirectoryListBox1->FollowIfDeleted()) return;
     const QString failure = FileListBox1->Refresh();
     if (!failure.isEmpty()) ShowDirectoryFailure(failure);
 }
@@ -134,6 +136,9 @@ void TForm1::ConnectBrowser() {
             });
     connect(DirectoryListBox1, &TDirectoryListBox::openFailed, this,
             &TForm1::ShowDirectoryFailure);
+    // Told once the window is up and the lists show where the browser went.
+    connect(DirectoryListBox1, &TDirectoryListBox::directoryDeleted, this,
+            &TForm1::ShowDirectoryFailure, Qt::QueuedConnection);
 
     DirectoryListBox1->ShowCurrentDirectory();
     DriveComboBox1->ShowDriveOf(DirectoryListBox1->Directory());
@@ -148,6 +153,8 @@ void TForm1::ShowDirectoryFailure(const QString& message) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) fluvane::RefreshDecimalSeparator();
+    // The shown folder may have been deleted while the user was elsewhere.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) DirectoryListBox1->FollowIfDeleted();
     QWidget::changeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,74 @@ private slots:
         QDir::setCurrent(f.scratch.FilePath("elsewhere"));
         f.form.RefreshFileList();
         QCOMPARE(CurrentDirectory(), f.scratch.Path());
+    }
+
+    // A folder deleted under the program leaves the process in a directory that
+    // is no more; the browser goes up to the nearest one that is still there,
+    // makes it current and says so.
+    void aDeletedStartFolderGivesWayToItsNearestExistingParent_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("the start folder") << "a" << "a";
+        QTest::newRow("the start folder and the one above it") << "a/b" << "a";
+    }
+
+    void aDeletedStartFolderGivesWayToItsNearestExistingParent() {
+        QFETCH(QString, start);
+        QFETCH(QString, deleted);
+        TScratchDirectory scratch;
+        scratch.MakeDirectory(start);
+        scratch.WriteFile("kept.txt", "x");
+        QVERIFY(QDir::setCurrent(scratch.FilePath(start)));
+        QVERIFY(QDir(scratch.FilePath(deleted)).removeRecursively());
+
+        TRecordedMessages messages;
+        TScriptedChooser chooser;
+        TForm1 form(messages, chooser);
+        QTRY_COMPARE(messages.errors.size(), 1);
+        QCOMPARE(form.DirectoryListBox1->Directory(), scratch.Path());
+        QCOMPARE(CurrentDirectory(), scratch.Path());
+        QCOMPARE(form.FileListBox1->Directory(), scratch.Path());
+        QCOMPARE(EntryTexts(form.FileListBox1), QStringList{"kept.txt"});
+        QVERIFY2(messages.errors[0].contains("\"" + scratch.FilePath(start) + "\"") &&
+                     messages.errors[0].contains("\"" + scratch.Path() + "\""),
+                 qPrintable(messages.errors[0]));
+    }
+
+    void aFolderDeletedWhileShownGivesWayToItsNearestExistingParent_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("the file list refreshed after a run") << "refresh" << 1;
+        QTest::newRow("entering a folder that went with it") << "enter" << 2;
+        QTest::newRow("the window activated") << "activate" << 1;
+    }
+
+    void aFolderDeletedWhileShownGivesWayToItsNearestExistingParent() {
+        QFETCH(QString, trigger);
+        QFETCH(int, errors);
+        TFormFixture f;
+        f.scratch.MakeDirectory("a/b/c");
+        f.form.DirectoryListBox1->OpenPath(f.scratch.FilePath("a/b"));
+        QCOMPARE(CurrentDirectory(), f.scratch.FilePath("a/b"));
+        QVERIFY(QDir(f.scratch.FilePath("a")).removeRecursively());
+
+        if (trigger == "refresh") {
+            f.form.RefreshFileList();
+        } else if (trigger == "enter") {
+            DoubleClick(f.form.DirectoryListBox1, "c");
+        } else {
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(&f.form, &activation);
+        }
+        QTRY_COMPARE(f.messages.errors.size(), errors);
+        QCOMPARE(f.form.DirectoryListBox1->Directory(), f.scratch.Path());
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+        QCOMPARE(f.form.FileListBox1->Directory(), f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1).last(), QDir(f.scratch.Path()).dirName());
+        const QString message = f.messages.errors.last();
+        QVERIFY2(message.contains("\"" + f.scratch.FilePath("a/b") + "\"") &&
+                     message.contains("\"" + f.scratch.Path() + "\""),
+                 qPrintable(message));
     }
 
     void theDriveSelectorShowsTheVolumeOfTheShownDirectory() {
