@@ -40,8 +40,10 @@ void TFileListBox::FillList() {
     clear();
     bool busy = false;
     for (const TDirectoryEntry& file : ListDirectoryEntries(directory_, TEntryKind::OrdinaryFile)) {
-        auto* entry = new QListWidgetItem(file.shownName, this);
+        // Filled before it joins the list, so the list hears of each entry once.
+        auto* entry = new QListWidgetItem(file.shownName);
         entry->setData(kStoredNameRole, file.storedName);
+        addItem(entry);
         if (count() == kBusyCursorFromEntry + 1) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             busy = true;
