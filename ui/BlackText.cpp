@@ -6,6 +6,12 @@
 
 namespace {
 
+// Whether the palette puts its text of the role on a background darker than the text.
+bool IsDarkBehind(const QPalette& palette, QPalette::ColorRole background, QPalette::ColorRole text) {
+    return palette.color(QPalette::Active, background).lightnessF() <
+           palette.color(QPalette::Active, text).lightnessF();
+}
+
 // Lives as a child of the widget and sets its text colour on creation and after
 // every change of the palette.
 class TBlackTextKeeper : public QObject {
@@ -44,11 +50,6 @@ private:
 };
 
 }  // namespace
-
-bool IsDarkBehind(const QPalette& palette, QPalette::ColorRole background, QPalette::ColorRole text) {
-    return palette.color(QPalette::Active, background).lightnessF() <
-           palette.color(QPalette::Active, text).lightnessF();
-}
 
 void UseBlackTextWhileReadable(QWidget* widget, QPalette::ColorRole textRole) {
     new TBlackTextKeeper(widget, textRole);

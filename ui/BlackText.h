@@ -8,9 +8,6 @@
 
 class QWidget;
 
-// Whether the palette puts light text of the role on the widget's background.
-bool IsDarkBehind(const QPalette& palette, QPalette::ColorRole background, QPalette::ColorRole text);
-
 // Gives the widget's text role black, or the palette's colour on a dark palette,
 // and chooses again whenever the application palette changes. Disabled
 // widgets keep the palette's greyed text.

@@ -154,7 +154,8 @@ void TForm1::ShowDirectoryFailure(const QString& message) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) fluvane::RefreshDecimalSeparator();
     // The shown folder may have been deleted while the user was elsewhere.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) DirectoryListBox1->FollowIfDeleted();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        DirectoryListBox1->FollowIfDeleted();
     QWidget::changeEvent(event);
 }
 
