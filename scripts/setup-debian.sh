@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev                           # the window
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
   fonts-ipafont-gothic                             # Japanese messages
+  fonts-symbola                                    # the symbols for control characters in file names
   xvfb xauth                                       # the window without a display
   locales                                          # decimal-comma locale for the tests
 )

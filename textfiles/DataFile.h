@@ -29,6 +29,7 @@ std::optional<TDataValues> ExtractDataValues(const TDataLines& lines);
 std::string NotCorrectDataFileMessage(const std::string& path);
 
 // Reads the file's first 14 lines; nothing when it cannot be opened or read.
+// A pipe nobody writes to counts as a file that cannot be opened, at once.
 std::optional<TDataLines> ReadDataLines(const std::string& path);
 
 }  // namespace fluvane

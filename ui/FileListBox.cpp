@@ -1,14 +1,16 @@
 #include "FileListBox.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 
 #include "CurrentDirectory.h"
+#include "DirectoryEntries.h"
 
 namespace {
 
 // A long list takes a moment to fill; past this many entries the cursor says so.
 constexpr int kBusyCursorFromEntry = 100;
+constexpr int kStoredNameRole = Qt::UserRole;
 
 }  // namespace
 
@@ -16,7 +18,14 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void TFileListBox::SetDirectory(const QString& directory) {
+QString TFileListBox::Directory() const { return QFile::decodeName(directory_); }
+
+QByteArray TFileListBox::StoredNameOfEntry(int row) const {
+    const QListWidgetItem* entry = item(row);
+    return entry ? entry->data(kStoredNameRole).toByteArray() : QByteArray();
+}
+
+void TFileListBox::SetDirectory(const QByteArray& directory) {
     directory_ = directory;
     FillList();
 }
@@ -29,10 +38,12 @@ QString TFileListBox::Refresh() {
 
 void TFileListBox::FillList() {
     clear();
-    const QStringList names = QDir(directory_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     bool busy = false;
-    for (const QString& name : names) {
-        addItem(name);
+    for (const TDirectoryEntry& file : ListDirectoryEntries(directory_, TEntryKind::OrdinaryFile)) {
+        // Filled before it joins the list, so the list hears of each entry once.
+        auto* entry = new QListWidgetItem(file.shownName);
+        entry->setData(kStoredNameRole, file.storedName);
+        addItem(entry);
         if (count() == kBusyCursorFromEntry + 1) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             busy = true;

@@ -1,7 +1,9 @@
 #pragma once
 // The file list: the ordinary, non-hidden files of its directory, which is the
-// directory the directory list shows.
+// directory the directory list shows. Each entry keeps its name's bytes as the
+// file system stores them.
 
+#include <QByteArray>
 #include <QListWidget>
 #include <QString>
 
@@ -9,10 +11,13 @@ class TFileListBox : public QListWidget {
 public:
     explicit TFileListBox(QWidget* parent);
 
-    QString Directory() const { return directory_; }
+    QString Directory() const;
+
+    // The file name of the entry as the file system stores it.
+    QByteArray StoredNameOfEntry(int row) const;
 
     // Takes the directory (already the current directory) and lists its files.
-    void SetDirectory(const QString& directory);
+    void SetDirectory(const QByteArray& directory);
 
     // Lists the files anew. Makes the list's directory current again first;
     // returns the reason when it cannot, and then leaves the list as it was.
@@ -21,5 +26,5 @@ public:
 private:
     void FillList();
 
-    QString directory_;
+    QByteArray directory_;
 };

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "BevelPanel.h"
+#include "BlackText.h"
 #include "Fonts.h"
 #include "Icons.h"
 
@@ -55,6 +56,7 @@ void TFinishForm::CreateControls() {
     Label4->setObjectName(QStringLiteral("Label4"));
     Label2 = AddLabel(this, QStringLiteral("2008.6.10"), 13, Qt::black, {129, 133});
     Label2->setObjectName(QStringLiteral("Label2"));
+    UseBlackTextWhileReadable(Label2, QPalette::WindowText);
 
     BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(CheckMarkPicture(kButtonPictureSize))),
                               QStringLiteral("OK"), this);

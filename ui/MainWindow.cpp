@@ -116,6 +116,8 @@ void TForm1::FillFieldsFromData() {
 }
 
 void TForm1::RefreshFileList() {
+    // A deleted folder is left for its nearest existing parent, which is then listed.
+    if (DirectoryListBox1->FollowIfDeleted()) return;
     const QString failure = FileListBox1->Refresh();
     if (!failure.isEmpty()) ShowDirectoryFailure(failure);
 }
@@ -130,14 +132,17 @@ void TForm1::ConnectBrowser() {
     connect(DirectoryListBox1, &TDirectoryListBox::directoryChanged, this,
             [this](const QString& directory) {
                 DriveComboBox1->ShowDriveOf(directory);
-                FileListBox1->SetDirectory(directory);
+                FileListBox1->SetDirectory(DirectoryListBox1->DirectoryPath());
             });
     connect(DirectoryListBox1, &TDirectoryListBox::openFailed, this,
             &TForm1::ShowDirectoryFailure);
+    // Told once the window is up and the lists show where the browser went.
+    connect(DirectoryListBox1, &TDirectoryListBox::directoryDeleted, this,
+            &TForm1::ShowDirectoryFailure, Qt::QueuedConnection);
 
     DirectoryListBox1->ShowCurrentDirectory();
     DriveComboBox1->ShowDriveOf(DirectoryListBox1->Directory());
-    FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+    FileListBox1->SetDirectory(DirectoryListBox1->DirectoryPath());
 }
 
 // The lists keep their directory; the drive selector goes back to the one they show.
@@ -148,6 +153,9 @@ void TForm1::ShowDirectoryFailure(const QString& message) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) fluvane::RefreshDecimalSeparator();
+    // The shown folder may have been deleted while the user was elsewhere.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        DirectoryListBox1->FollowIfDeleted();
     QWidget::changeEvent(event);
 }
 

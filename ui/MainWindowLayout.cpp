@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "BevelPanel.h"
+#include "BlackText.h"
 #include "CaptionedGroupBox.h"
 #include "DieDiagram.h"
 #include "DirectoryListBox.h"
@@ -80,7 +81,7 @@ QLineEdit* NewEntryField(QWidget* parent, const char* name, const QString& text)
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setFont(TahomaFont(11));
-    UseTextColor(field, QPalette::Text, Qt::black);
+    UseBlackTextWhileReadable(field, QPalette::Text);
     return field;
 }
 
@@ -133,7 +134,7 @@ void TForm1::CreateEntryRows() {
         auto* label = new QLabel(QString::fromUtf8(row.caption), group);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setFont(TahomaFont(11));
-        UseTextColor(label, QPalette::WindowText, Qt::black);
+        UseBlackTextWhileReadable(label, QPalette::WindowText);
         const int labelLeft = row.group == &TForm1::GroupBox3 ? kLabelLeftInMaterialGroup : kLabelLeft;
         label->move(labelLeft, row.top);
         label->adjustSize();

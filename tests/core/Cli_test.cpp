@@ -1,11 +1,13 @@
 // fluvane-cli as a user runs it: a process in a directory of its own.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "NamedPipeWriters.h"
 #include "TempDirectory.h"
 
 namespace fluvane {
@@ -94,6 +96,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliRejects, ::testing::Values(
                  "./given.txt", "\"./given.txt\" is not a correct data file!"},
     RejectedCase{"resultFile", "\r\n[INPUT DATA]\r\n", "given.txt", "\"given.txt\" is not a correct data file!"}),
     [](const ::testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+
+// A data file that is a pipe (a shell's process substitution gives one): read
+// whole when someone writes to it, however slowly; refused at once when nobody does.
+TEST_F(CliTest, DataFileFromANamedPipe) {
+    WriteFileBytes("case.txt", DataFileText());
+    ASSERT_EQ(Cli("case.txt -o expected.txt").status, 0);
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    {
+        testing::TSlowWriter writer("pipe.txt", DataFileText());
+        ASSERT_TRUE(writer.Ready());
+        const CliResult fed = Cli("pipe.txt");
+        EXPECT_EQ(fed.status, 0) << fed.err;
+    }
+    EXPECT_EQ(FileBytes("Result.txt"), FileBytes("expected.txt"));
+
+    std::filesystem::remove("Result.txt");
+    CliResult unfed;
+    {
+        testing::TLateWriter rescue("pipe.txt");
+        unfed = Cli("pipe.txt");
+    }
+    EXPECT_EQ(unfed.status, 2);
+    EXPECT_EQ(unfed.err, "Data file can not open!\n");
+    EXPECT_FALSE(std::filesystem::exists("Result.txt"));
+}
 
 TEST_F(CliTest, ExitStatusTellsHowTheRunEnded) {
     WriteFileBytes("letters.txt", DataFileText("Qin = abc"));

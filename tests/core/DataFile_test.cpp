@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "DataFile.h"
 #include "EngineTestSupport.h"
+#include "NamedPipeWriters.h"
 #include "NumberText.h"
 #include "SeparatorGuard.h"
 #include "TempDirectory.h"
@@ -174,6 +176,31 @@ TEST_F(DataFileOnDisk, GivesNothingForWhatCannotBeRead) {
     EXPECT_FALSE(ReadDataLines("folder.txt").has_value());
     EXPECT_FALSE(ReadDataLines("").has_value());
     EXPECT_FALSE(ReadDataLines(std::string("case.txt\0x", 10)).has_value());
+}
+
+// A named pipe nobody writes to would hold the reader in open() until a writer
+// comes, perhaps for ever (the window froze on one); it is a file that cannot
+// be opened.
+TEST_F(DataFileOnDisk, GivesNothingAtOnceForANamedPipeWithoutWriter) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::optional<TDataLines> lines;
+    {
+        testing::TLateWriter rescue("pipe.txt");
+        lines = ReadDataLines("pipe.txt");
+    }
+    EXPECT_FALSE(lines.has_value());
+}
+
+TEST_F(DataFileOnDisk, ReadsANamedPipeWholeWhileItsWriterTakesItsTime) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::optional<TDataLines> lines;
+    {
+        testing::TSlowWriter writer("pipe.txt", Numbered(1, 14, "\r\n"));
+        ASSERT_TRUE(writer.Ready());
+        lines = ReadDataLines("pipe.txt");
+    }
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, Lines(NumberedLines(1, 14)));
 }
 
 TEST_F(DataFileOnDisk, GivesNothingWithoutReadAccess) {

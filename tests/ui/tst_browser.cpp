@@ -1,6 +1,11 @@
 // The drive, directory and file browser: what it lists, and that the directory
 // it shows is always the process's current directory, where results land.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,6 +48,28 @@ QStringList Levels(const QString& directory) {
     return names;
 }
 
+// Names as raw bytes, as another program or another system may leave them:
+// not valid UTF-8, or holding control characters.
+QByteArray RawPath(const TScratchDirectory& scratch, const QByteArray& name) {
+    return QFile::encodeName(scratch.Path()) + '/' + name;
+}
+
+void MakeRawFile(const TScratchDirectory& scratch, const QByteArray& name) {
+    const int descriptor = ::open(RawPath(scratch, name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(descriptor >= 0, name.toPercentEncoding().constData());
+    ::close(descriptor);
+}
+
+void MakeRawDirectory(const TScratchDirectory& scratch, const QByteArray& name) {
+    QVERIFY2(::mkdir(RawPath(scratch, name).constData(), 0755) == 0, name.toPercentEncoding().constData());
+}
+
+// The process's current directory as the system spells it, undecoded.
+QByteArray CurrentDirectoryBytes() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+
 }  // namespace
 
 class Browser : public QObject {
@@ -54,10 +81,12 @@ private slots:
         TFormFixture f;
         for (const char* name : {"beta", "Alpha", "gamma", ".hidden"}) f.scratch.MakeDirectory(name);
         f.scratch.WriteFile("file-not-folder", "x");
+        QFile::link(f.scratch.FilePath("beta"), f.scratch.FilePath("beta-link"));
+        QFile::link(f.scratch.FilePath("file-not-folder"), f.scratch.FilePath("file-link"));
         f.form.DirectoryListBox1->ShowCurrentDirectory();
 
         const QStringList levels = Levels(f.scratch.Path());
-        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList({"Alpha", "beta", "gamma"}));
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList({"Alpha", "beta", "beta-link", "gamma"}));
         QCOMPARE(f.form.DirectoryListBox1->currentRow(), levels.size() - 1);
         QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(0), QStringLiteral("/"));
         QCOMPARE(f.form.DirectoryListBox1->PathOfEntry(int(levels.size())), f.scratch.FilePath("Alpha"));
@@ -73,8 +102,78 @@ private slots:
         for (const char* name : {"b.txt", "A.txt", "c.dat", ".hidden.txt"}) f.scratch.WriteFile(name, "x");
         f.scratch.MakeDirectory("folder");
         QFile::link(f.scratch.FilePath("nowhere"), f.scratch.FilePath("broken-link"));
+        QFile::link(f.scratch.FilePath("A.txt"), f.scratch.FilePath("link.txt"));
+        QFile::link(f.scratch.FilePath("folder"), f.scratch.FilePath("folder-link"));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.scratch.FilePath("pipe")).constData(), 0600), 0);
         f.form.RefreshFileList();
-        QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat"}));
+        QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat", "link.txt"}));
+    }
+
+    // Every name is listed on one line of its own: invalid bytes show as the
+    // replacement character, control characters as their visible symbols, and
+    // the entry keeps the name's bytes as stored.
+    void fileListShowsEveryNameOnOneLine_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x65\x83\x58\x83\x67.txt")
+                                   << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QStringLiteral("caf\uFFFD.txt");
+        QTest::newRow("line feed") << QByteArray("two\nlines.txt") << QStringLiteral("two\u240Alines.txt");
+        QTest::newRow("carriage return and tab") << QByteArray("a\rb\tc.txt") << QStringLiteral("a\u240Db\u2409c.txt");
+        QTest::newRow("line separator") << QByteArray("x\xe2\x80\xa8y.txt") << QStringLiteral("x\u2424y.txt");
+        QTest::newRow("valid UTF-8") << QByteArray("\xc3\x96lfluss.txt") << QStringLiteral("\u00D6lfluss.txt");
+    }
+
+    void fileListShowsEveryNameOnOneLine() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        TFormFixture f;
+        MakeRawFile(f.scratch, stored);
+        f.form.RefreshFileList();
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{shown});
+        QCOMPARE(f.form.FileListBox1->StoredNameOfEntry(0), stored);
+    }
+
+    void fileListSortsShownNamesWithoutCase() {
+        TFormFixture f;
+        for (const QByteArray& name : {QByteArray("b.txt"), QByteArray("A\n.txt"), QByteArray("\x83\x65.txt"),
+                                       QByteArray("C.txt")})
+            MakeRawFile(f.scratch, name);
+        f.form.RefreshFileList();
+        QCOMPARE(EntryTexts(f.form.FileListBox1),
+                 (QStringList{QStringLiteral("A\u240A.txt"), "b.txt", "C.txt", QStringLiteral("\uFFFDe.txt")}));
+    }
+
+    // Entering such a folder uses its stored bytes, and the folder stays the
+    // current one through a refresh.
+    void directoryListShowsAndEntersEveryName_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x65\x83\x58\x83\x67") << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg");
+        QTest::newRow("line feed") << QByteArray("two\nlines") << QStringLiteral("two\u240Alines");
+    }
+
+    void directoryListShowsAndEntersEveryName() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        TFormFixture f;
+        MakeRawDirectory(f.scratch, stored);
+        MakeRawFile(f.scratch, stored + "/inside.txt");
+        f.form.DirectoryListBox1->ShowCurrentDirectory();
+        const QStringList levels = Levels(f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1), levels + QStringList{shown});
+
+        DoubleClick(f.form.DirectoryListBox1, shown);
+        QCOMPARE(f.messages.errors, QStringList());
+        QCOMPARE(CurrentDirectoryBytes(), RawPath(f.scratch, stored));
+        QCOMPARE(f.form.DirectoryListBox1->currentItem()->text(), shown);
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{"inside.txt"});
+
+        f.form.RefreshFileList();
+        QCOMPARE(f.messages.errors, QStringList());
+        QCOMPARE(CurrentDirectoryBytes(), RawPath(f.scratch, stored));
+        DoubleClick(f.form.DirectoryListBox1, levels.last());
+        QCOMPARE(CurrentDirectoryBytes(), QFile::encodeName(f.scratch.Path()));
     }
 
     void doubleClickIntoASubdirectoryMovesTheResultThere() {
@@ -131,6 +230,74 @@ private slots:
         QDir::setCurrent(f.scratch.FilePath("elsewhere"));
         f.form.RefreshFileList();
         QCOMPARE(CurrentDirectory(), f.scratch.Path());
+    }
+
+    // A folder deleted under the program leaves the process in a directory that
+    // is no more; the browser goes up to the nearest one that is still there,
+    // makes it current and says so.
+    void aDeletedStartFolderGivesWayToItsNearestExistingParent_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("the start folder") << "a" << "a";
+        QTest::newRow("the start folder and the one above it") << "a/b" << "a";
+    }
+
+    void aDeletedStartFolderGivesWayToItsNearestExistingParent() {
+        QFETCH(QString, start);
+        QFETCH(QString, deleted);
+        TScratchDirectory scratch;
+        scratch.MakeDirectory(start);
+        scratch.WriteFile("kept.txt", "x");
+        QVERIFY(QDir::setCurrent(scratch.FilePath(start)));
+        QVERIFY(QDir(scratch.FilePath(deleted)).removeRecursively());
+
+        TRecordedMessages messages;
+        TScriptedChooser chooser;
+        TForm1 form(messages, chooser);
+        QTRY_COMPARE(messages.errors.size(), 1);
+        QCOMPARE(form.DirectoryListBox1->Directory(), scratch.Path());
+        QCOMPARE(CurrentDirectory(), scratch.Path());
+        QCOMPARE(form.FileListBox1->Directory(), scratch.Path());
+        QCOMPARE(EntryTexts(form.FileListBox1), QStringList{"kept.txt"});
+        QVERIFY2(messages.errors[0].contains("\"" + scratch.FilePath(start) + "\"") &&
+                     messages.errors[0].contains("\"" + scratch.Path() + "\""),
+                 qPrintable(messages.errors[0]));
+    }
+
+    void aFolderDeletedWhileShownGivesWayToItsNearestExistingParent_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("the file list refreshed after a run") << "refresh" << 1;
+        QTest::newRow("entering a folder that went with it") << "enter" << 2;
+        QTest::newRow("the window activated") << "activate" << 1;
+    }
+
+    void aFolderDeletedWhileShownGivesWayToItsNearestExistingParent() {
+        QFETCH(QString, trigger);
+        QFETCH(int, errors);
+        TFormFixture f;
+        f.scratch.MakeDirectory("a/b/c");
+        f.form.DirectoryListBox1->OpenPath(f.scratch.FilePath("a/b"));
+        QCOMPARE(CurrentDirectory(), f.scratch.FilePath("a/b"));
+        QVERIFY(QDir(f.scratch.FilePath("a")).removeRecursively());
+
+        if (trigger == "refresh") {
+            f.form.RefreshFileList();
+        } else if (trigger == "enter") {
+            DoubleClick(f.form.DirectoryListBox1, "c");
+        } else {
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(&f.form, &activation);
+        }
+        QTRY_COMPARE(f.messages.errors.size(), errors);
+        QCOMPARE(f.form.DirectoryListBox1->Directory(), f.scratch.Path());
+        QCOMPARE(CurrentDirectory(), f.scratch.Path());
+        QCOMPARE(f.form.FileListBox1->Directory(), f.scratch.Path());
+        QCOMPARE(EntryTexts(f.form.DirectoryListBox1).last(), QDir(f.scratch.Path()).dirName());
+        const QString message = f.messages.errors.last();
+        QVERIFY2(message.contains("\"" + f.scratch.FilePath("a/b") + "\"") &&
+                     message.contains("\"" + f.scratch.Path() + "\""),
+                 qPrintable(message));
     }
 
     void theDriveSelectorShowsTheVolumeOfTheShownDirectory() {

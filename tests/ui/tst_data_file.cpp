@@ -1,5 +1,8 @@
 // "Read Data File": the dialog, the three messages, and the fields it fills.
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,12 +114,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("no such file") << "missing.txt";
         QTest::newRow("a directory") << "folder.txt";
+        // Waiting in open() for a writer would freeze the window for good; the
+        // test program's time limit catches that.
+        QTest::newRow("a named pipe nobody writes to") << "pipe.txt";
     }
 
     void aFileThatCannotBeReadChangesNothing() {
         QFETCH(QString, name);
         TFormFixture f;
         f.scratch.MakeDirectory("folder.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(f.scratch.FilePath("pipe.txt")).constData(), 0600), 0);
         f.chooser.answers.push_back(f.scratch.FilePath(name));
         QTest::mouseClick(f.form.BitBtn3, Qt::LeftButton);
         QCOMPARE(f.messages.messages, QStringList{"Data file can not open!"});
