@@ -186,6 +186,9 @@ TEST_F(CliExportTest, RefusesTwoOutputsInOnePlaceBeforeRunning) {
         EXPECT_EQ(run.out, "") << c.arguments;
         EXPECT_FALSE(fs::exists("Result.txt")) << c.arguments;
     }
+    EXPECT_EQ(Cli("--csv ''").status, 2);
+    // A result file named "-" is a file, so standard output is still free.
+    EXPECT_EQ(Cli("-o - --csv -").status, 0);
 }
 
 struct ErrorRunCase {
