@@ -24,8 +24,9 @@ bool WriteResults(const TAnalysisParameters& parameters, const TFlowSolution& so
 // The message for a file layer error code (2 "ファイルが見つかりません", …).
 std::string InOutErrorMessage(int code);
 
-// The file layer's code for a system errno (ENOENT 2, ENOTDIR 3, EMFILE 4,
-// EACCES/EPERM 5, ENOSPC 101, otherwise the errno value).
+// The file layer's code for a system errno: the code whose text says the same
+// thing (ENOENT 2, ENOTDIR 3, EMFILE 4, EACCES 5, ENOSPC 101, …), or one without
+// a text of its own (EIO 29, most others their own number).
 int InOutErrorCode(int errnoValue);
 
 }  // namespace fluvane

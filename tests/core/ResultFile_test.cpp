@@ -518,32 +518,58 @@ TEST_F(ResultFileTest, AFullDiskRaisesTheDiskFullError) {
     EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
 }
 
+// Each errno gets the file layer code whose text says the same thing, or a code
+// without a text of its own, shown as "I/O エラー (n)".
 TEST(InOutError, MapsSystemErrorsToFileLayerCodesAndMessages) {
     struct Case {
         int errnoValue;
         int code;
-        const char* message;
+        const char* message;  // nullptr: "I/O エラー (code)"
     };
     const Case cases[] = {
         {ENOENT, 2, "ファイルが見つかりません"},
         {ENOTDIR, 3, "ファイル名の指定が間違っています"},
+        {ENAMETOOLONG, 3, "ファイル名の指定が間違っています"},
+        {ELOOP, 3, "ファイル名の指定が間違っています"},
+        {EISDIR, 3, "ファイル名の指定が間違っています"},
+        {EINVAL, 3, "ファイル名の指定が間違っています"},
         {EMFILE, 4, "オープンしたファイルが多すぎます"},
+        {ENFILE, 4, "オープンしたファイルが多すぎます"},
         {EACCES, 5, "ファイルへのアクセスが拒否されました"},
         {EPERM, 5, "ファイルへのアクセスが拒否されました"},
+        {EROFS, 5, "ファイルへのアクセスが拒否されました"},
         {ENOSPC, 101, "ディスクがいっぱいです"},
-        {EIO, 5, "ファイルへのアクセスが拒否されました"},  // EIO is 5 on this system
-        {EROFS, EROFS, nullptr},
-        {EDQUOT, EDQUOT, nullptr},
+        {EDQUOT, 101, "ディスクがいっぱいです"},
+        {EIO, 29, nullptr},  // a write fault, not a denied access
+        {EPIPE, EPIPE, nullptr},
+        {EFBIG, EFBIG, nullptr},
+        // Their numbers are codes with texts of their own, which they do not mean.
+        {ESRCH, 1000 + ESRCH, nullptr},
+        {EINTR, 1000 + EINTR, nullptr},
+        {ENETDOWN, 1000 + ENETDOWN, nullptr},
+        {ENETUNREACH, 1000 + ENETUNREACH, nullptr},
+        {EISCONN, 1000 + EISCONN, nullptr},
     };
     for (const Case& c : cases) {
         int code = InOutErrorCode(c.errnoValue);
         EXPECT_EQ(code, c.code) << c.errnoValue;
         std::string expected = c.message ? c.message : "I/O エラー (" + std::to_string(c.code) + ")";
-        EXPECT_EQ(InOutErrorMessage(code), expected);
+        EXPECT_EQ(InOutErrorMessage(code), expected) << c.errnoValue;
     }
     EXPECT_EQ(InOutErrorMessage(100), "ファイルの末尾以降を読み込みました");
     EXPECT_EQ(InOutErrorMessage(106), "入力値が数値ではありません");
     EXPECT_EQ(InOutErrorMessage(112), "I/O エラー (112)");
+}
+
+// Whatever the system reports, only the errnos named above reach a text of its own.
+TEST(InOutError, NoOtherErrnoClaimsACauseOfItsOwn) {
+    const std::vector<int> meant = {ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP,  EISDIR, EINVAL, EMFILE,
+                                    ENFILE, EACCES,  EPERM,        EROFS,  ENOSPC, EDQUOT};
+    for (int errnoValue = 1; errnoValue < 4096; ++errnoValue) {
+        if (std::find(meant.begin(), meant.end(), errnoValue) != meant.end()) continue;
+        const int code = InOutErrorCode(errnoValue);
+        EXPECT_EQ(InOutErrorMessage(code), "I/O エラー (" + std::to_string(code) + ")") << errnoValue;
+    }
 }
 
 }  // namespace
