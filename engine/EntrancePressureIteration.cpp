@@ -73,6 +73,23 @@ void ComputeUniformity(const TAnalysisParameters& parameters, TFlowSolution& s) 
     RaiseOnArithmeticFault();
 }
 
+// A solve that gave up reports the uniformity of its last sweep when it can be
+// computed. Without any flow it is 0/0; the figures then keep what they held
+// before the solve, as a solve that gave up leaves them, and the solve still
+// ends as one that gave up rather than with an arithmetic error.
+void ComputeUniformityIfDefined(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    TFlowSolution scratch = s;
+    try {
+        ComputeUniformity(parameters, scratch);
+    } catch (const EMathError&) {
+        ClearArithmeticFaults();
+        return;
+    }
+    s.QDiff = scratch.QDiff;
+    s.outflowStdDev = scratch.outflowStdDev;
+    s.uniformity = scratch.uniformity;
+}
+
 void RecordSweep(TIterationHistory* history, double entrancePressure, double remainder) {
     if (history == nullptr || history->sweepCount >= kMaxSweeps) return;
     history->entrancePressure[history->sweepCount] = entrancePressure;
@@ -104,7 +121,7 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
         state.CountSweep();
         if (state.GaveUp()) {
             // The rows of the result describe this last sweep; so do its uniformity figures.
-            ComputeUniformity(parameters, s);
+            ComputeUniformityIfDefined(parameters, s);
             return SolveOutcome::NotConverged;
         }
 

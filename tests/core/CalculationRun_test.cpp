@@ -150,6 +150,18 @@ TEST_F(CalculationRunTest, NonConvergedRunIsMarkedAndReported) {
     EXPECT_TRUE(file.ends_with("\r\n   Sorry, this case does not converge.\r\n"));
 }
 
+// Without any flow the uniformity of a run that gave up cannot be computed;
+// the run still ends as every run that gives up does.
+TEST_F(CalculationRunTest, RunWithoutFlowThatGivesUpIsMarkedLikeAnyOther) {
+    texts[13] = "0";
+    texts[11] = "1";
+    EXPECT_EQ(Run(), RunOutcome::NotConverged);
+    EXPECT_EQ(messages.shown, (Shown{"message: Sorry, this case does not converge.", "finish: not converged"}));
+    const std::string file = FileBytes("Result.txt");
+    EXPECT_EQ(CountLines(file), 75);
+    EXPECT_NE(file.find("   Uniformity (-)           =  0.000\r\n"), std::string::npos);
+}
+
 TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {
     texts[3] = "?";
     EXPECT_EQ(Run(), RunOutcome::EndedByError);
