@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CalculationRun.h"
@@ -76,6 +79,49 @@ TEST_F(CalculationRunTest, ConversionErrorStopsReadingAndLeavesTheEarlierFile) {
     EXPECT_EQ(parameters.inletFlowRate, 8.0);
     EXPECT_EQ(parameters.resultFileName, "");
     EXPECT_EQ(FileBytes("Result.txt"), "earlier run");
+}
+
+// Two runs that write the same file at the same time, as a batch loop over the
+// default name does: once both have ended, the file is one run's whole file,
+// never one input section with two result sections, and no temporary is left.
+TEST(ConcurrentRuns, LeaveOneRunsCompleteFile) {
+    TempDirectory directory;
+    std::array<TEntryTexts, 2> texts = {kDefaultEntryTexts, kDefaultEntryTexts};
+    texts[1][13] = "30.0";
+    std::array<std::string, 2> alone;
+    for (int k = 0; k < 2; ++k) {
+        TAnalysisParameters parameters;
+        TFlowSolution solution;
+        TRecordedMessages messages;
+        ASSERT_EQ(RunCalculation(texts[k], parameters, solution, messages), RunOutcome::Converged);
+        alone[k] = FileBytes("Result.txt");
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    for (int round = 0; round < 100; ++round) {
+        std::atomic<int> ready = 0;
+        std::array<RunOutcome, 2> outcomes{};
+        auto run = [&](int k) {
+            TAnalysisParameters parameters;
+            TFlowSolution solution;
+            TRecordedMessages messages;
+            ++ready;
+            while (ready < 2) {
+            }
+            outcomes[k] = RunCalculation(texts[k], parameters, solution, messages);
+        };
+        std::thread first(run, 0), second(run, 1);
+        first.join();
+        second.join();
+        ASSERT_EQ(outcomes[0], RunOutcome::Converged);
+        ASSERT_EQ(outcomes[1], RunOutcome::Converged);
+        const std::string file = FileBytes("Result.txt");
+        ASSERT_TRUE(file == alone[0] || file == alone[1])
+            << "round " << round << ": " << CountLines(file) << " lines";
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 struct ErrorCase {
