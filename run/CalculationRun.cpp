@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "InputNotices.h"
 #include "NumberText.h"
 #include "ResultFile.h"
 
@@ -34,6 +35,7 @@ RunOutcome FileNotOpened(TRunMessages& messages) {
 RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
                     TRunMessages& messages, TIterationHistory* history) {
     ReadInputs(texts, parameters);
+    for (const std::string& notice : ImpossibleInputNotices(parameters)) messages.ShowNotice(notice);
     std::vector<std::string> inputSection;
     if (!WriteInputData(parameters, &inputSection)) return FileNotOpened(messages);
     const SolveOutcome outcome = SolveManifold(parameters, solution, history);

@@ -24,6 +24,7 @@ class TRecordedMessages : public TRunMessages {
 public:
     void ShowMessage(const std::string& text) override { shown.push_back("message: " + text); }
     void ShowErrorMessage(const std::string& text) override { shown.push_back("error: " + text); }
+    void ShowNotice(const std::string& text) override { shown.push_back("notice: " + text.substr(0, 20)); }
     void ShowFinish(SolveOutcome outcome) override {
         shown.push_back(outcome == SolveOutcome::Converged ? "finish: converged" : "finish: not converged");
     }
@@ -206,6 +207,28 @@ TEST_F(CalculationRunTest, RunWithoutFlowThatGivesUpIsMarkedLikeAnyOther) {
     const std::string file = FileBytes("Result.txt");
     EXPECT_EQ(CountLines(file), 75);
     EXPECT_NE(file.find("   Uniformity (-)           =  0.000\r\n"), std::string::npos);
+}
+
+// Impossible inputs are told once the inputs are read, before anything else
+// is shown; the run goes on as it always has.
+TEST_F(CalculationRunTest, ImpossibleInputsAreToldBeforeTheRunGoesOn) {
+    texts[6] = "-0.0254";
+    texts[12] = "-1.2";
+    EXPECT_EQ(Run(), RunOutcome::Converged);
+    EXPECT_EQ(messages.shown,
+              (Shown{"notice: Notice: Slot gap H =", "notice: Notice: Density ρ =", "finish: converged"}));
+    EXPECT_EQ(CountLines(FileBytes("Result.txt")), 74);
+
+    messages.shown.clear();
+    texts[14] = "no-such-directory/Result.txt";
+    EXPECT_EQ(Run(), RunOutcome::ResultFileNotOpened);
+    EXPECT_EQ(messages.shown, (Shown{"notice: Notice: Slot gap H =", "notice: Notice: Density ρ =",
+                                     "message: File can not open!"}));
+
+    messages.shown.clear();
+    texts[13] = "x";  // no notice for inputs that were never all read
+    EXPECT_EQ(Run(), RunOutcome::EndedByError);
+    EXPECT_EQ(messages.shown, Shown{"error: 'x' は浮動小数点数ではありません."});
 }
 
 TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {
