@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "Errors.h"
 #include "InputNotices.h"
 #include "NumberText.h"
+#include "ProcessGuards.h"
 #include "ResultFile.h"
 
 namespace fluvane {
@@ -65,6 +67,8 @@ RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& paramet
         return RunSteps(texts, parameters, solution, messages, history);
     } catch (const EFluvaneError& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.message()));
+    } catch (const std::bad_alloc&) {
+        messages.ShowErrorMessage(ErrorBoxText(kOutOfMemoryMessage));
     } catch (const std::exception& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.what()));
     }

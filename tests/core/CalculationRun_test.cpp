@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,6 +230,22 @@ TEST_F(CalculationRunTest, ImpossibleInputsAreToldBeforeTheRunGoesOn) {
     texts[13] = "x";  // no notice for inputs that were never all read
     EXPECT_EQ(Run(), RunOutcome::EndedByError);
     EXPECT_EQ(messages.shown, Shown{"error: 'x' は浮動小数点数ではありません."});
+}
+
+// Memory that cannot be had ends the run with a text that says so, not with
+// the name of the exception.
+TEST(RunOutOfMemory, IsShownInPlainWords) {
+    class TNoMemoryAtTheEnd : public TRecordedMessages {
+    public:
+        void ShowFinish(SolveOutcome) override { throw std::bad_alloc(); }
+    };
+    TempDirectory directory;
+    TAnalysisParameters parameters;
+    TFlowSolution solution;
+    TNoMemoryAtTheEnd messages;
+    EXPECT_EQ(RunCalculation(kDefaultEntryTexts, parameters, solution, messages), RunOutcome::EndedByError);
+    EXPECT_EQ(messages.shown,
+              Shown{"error: Out of memory: the system could not give the program the memory it needs."});
 }
 
 TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {

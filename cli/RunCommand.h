@@ -1,0 +1,24 @@
+#pragma once
+// One calculation run from the command line, and the exit status it ends with.
+
+#include <optional>
+#include <string>
+
+namespace fluvane::cli {
+
+enum ExitStatus {
+    kExitConverged = 0,
+    kExitError = 1,
+    kExitUsageOrDataFile = 2,
+    kExitNotConverged = 3,
+    kExitResultFileNotOpened = 4,
+};
+
+struct TRunRequest {
+    std::optional<std::string> dataFile;  // nothing: the default case
+    std::string resultFileName;
+};
+
+int RunCommand(const TRunRequest& request);
+
+}  // namespace fluvane::cli
