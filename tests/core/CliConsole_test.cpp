@@ -188,6 +188,10 @@ TEST_F(CliConsole, TheDefaultCaseRunsUnderADecimalCommaLocale) {
     const CliProcess r = RunCli({}, [&] {
         setenv("LOCPATH", locales.c_str(), 1);
         setenv("LC_ALL", "de_DE.UTF-8", 1);
+        // glibc's newlocale does not free the search path it builds from LOCPATH;
+        // a sanitizer build of the program would report that as its own leak.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
     });
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "   Entrance pressure (MPa)  =  0,175\n   Uniformity (-)           =  0,920\n");
