@@ -87,11 +87,11 @@ bool ReplaceFileContent(int descriptor, const std::string& name, const std::vect
         ::close(descriptor);
         throw;
     }
+    // A file that cannot be replaced by a rename (a mount point, for one) is
+    // still the file as it was, open on the descriptor: it is written in place.
     if (::rename(temporaryPath.c_str(), realPath->c_str()) != 0) {
-        const int renameErrno = errno;
         ::unlink(temporaryPath.c_str());
-        ::close(descriptor);
-        ThrowInOutError(renameErrno);
+        return false;
     }
     ::close(descriptor);
     return true;

@@ -12,12 +12,12 @@ namespace fluvane {
 // followed by CR LF, as its whole content, keeping its mode and, where the
 // system allows, its owner; a link keeps pointing at it.
 //
-// Returns false, doing nothing and leaving the descriptor open, for a file that
-// must be written in place: anything but a regular file (pipes, terminals,
+// Returns false, leaving the file as it was and the descriptor open, for a file
+// that must be written in place: anything but a regular file (pipes, terminals,
 // devices), a file with several names, one of the program's own standard
-// streams, or one whose folder takes no new file. Otherwise closes the
-// descriptor; throws EInOutError when the content cannot be written or put in
-// place, leaving the file as it was and no temporary file behind.
+// streams, or one whose folder takes no new file or that cannot be renamed
+// over. Otherwise closes the descriptor; throws EInOutError when the content
+// cannot be written, leaving the file as it was and no temporary file behind.
 bool ReplaceFileContent(int descriptor, const std::string& name, const std::vector<std::string>& lines);
 
 // Empties a regular file open on descriptor, as creating it anew would; other
