@@ -1,9 +1,9 @@
 #include "RunExports.h"
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 
+#include "ConsoleOutput.h"
 #include "ExportFile.h"
 #include "ResultFile.h"
 #include "ResultJson.h"
@@ -25,6 +25,7 @@ public:
         errorText_ = text;
         messages_.ShowErrorMessage(text);
     }
+    void ShowNotice(const std::string& text) override { messages_.ShowNotice(text); }
     void ShowFinish(SolveOutcome outcome) override { messages_.ShowFinish(outcome); }
     const std::string& ErrorText() const { return errorText_; }
 
@@ -59,7 +60,7 @@ bool Export(const std::string& path, const std::string& bytes) {
     if (path.empty()) return true;
     const std::optional<std::string> failure = WriteExportFile(path, bytes);
     if (!failure) return true;
-    std::cerr << ExportName(path) << " cannot be written: " << *failure << '\n';
+    cli::WriteMessageLine(ExportName(path) + " cannot be written: " + *failure);
     return false;
 }
 
@@ -78,9 +79,8 @@ std::string NonEmptyFileName(const std::string& name) { return name.empty() ? "t
 
 }  // namespace
 
-std::ostream& TExportRequest::SummaryStream() const {
-    const bool standardOutputTaken = csvPath == kStandardOutputName || jsonPath == kStandardOutputName;
-    return standardOutputTaken ? std::cerr : std::cout;
+bool TExportRequest::TakesStandardOutput() const {
+    return csvPath == kStandardOutputName || jsonPath == kStandardOutputName;
 }
 
 void AddExportOptions(CLI::App& app, TExportRequest& request) {

@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -17,8 +16,9 @@ struct TExportRequest {
     std::string csvPath;  // empty: not asked for
     std::string jsonPath;
 
-    // Where the entrance pressure and uniformity lines of a finished run go.
-    std::ostream& SummaryStream() const;
+    // Whether an export goes to standard output, where the summary lines of a
+    // finished run would then land inside it.
+    bool TakesStandardOutput() const;
 };
 
 void AddExportOptions(CLI::App& app, TExportRequest& request);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "FaultReplay.h"
+#include "FaultReplayScope.h"
 #include "FloatingPointFaults.h"
 #include "Power.h"
 
@@ -12,7 +14,7 @@ namespace {
 // Formulas run in extended precision; assigning to a double rounds the stored value.
 double CavityAreaAt(const TAnalysisParameters& p, double x) {
     const long double b = 1 - (x / static_cast<long double>(p.dieWidth));
-    return Power(b, p.taperFactor) * p.entranceArea;
+    return PowerWithinStep(b, p.taperFactor) * p.entranceArea;
 }
 
 }  // namespace
@@ -28,24 +30,28 @@ double SlotLengthAt(const TAnalysisParameters& p, double x) {
 }
 
 double CavityArea(const TAnalysisParameters& parameters, double x) {
+    const TFaultReplayScope replay([&] { ReplayCavityArea(parameters, x); });
     const double area = CavityAreaAt(parameters, x);
     RaiseOnArithmeticFault();
     return area;
 }
 
 double SlotLength(const TAnalysisParameters& parameters, double x) {
+    const TFaultReplayScope replay([&] { ReplaySlotLength(parameters, x); });
     const double length = SlotLengthAt(parameters, x);
     RaiseOnArithmeticFault();
     return length;
 }
 
 double SegmentLength(const TAnalysisParameters& parameters) {
+    const TFaultReplayScope replay([&] { ReplaySegmentLength(parameters); });
     const double dx = static_cast<long double>(parameters.dieWidth) / kSegmentCount;
     RaiseOnArithmeticFault();
     return dx;
 }
 
 void BuildDieProfile(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const TFaultReplayScope replay([&] { ReplayDieProfile(parameters, s); });
     const long double Ain = parameters.entranceArea;
     const long double Pein = parameters.entrancePerimeter;
     for (int i = 1; i <= kSegmentCount; ++i) {

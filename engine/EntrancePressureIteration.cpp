@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "DieProfile.h"
+#include "FaultReplay.h"
+#include "FaultReplayScope.h"
 #include "FloatingPointFaults.h"
 #include "FluidModel.h"
 #include "ManifoldEquations.h"
@@ -44,6 +46,7 @@ struct TIterationState {
 // The entrance pressure that drives the even share of flow per unit width
 // through the first station's slot with the first guess's slot viscosity.
 double FirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
+    const TFaultReplayScope replay([&] { ReplayFirstGuessEntrancePressure(s, dx); });
     const long double H = s.H[1];
     const double t = ((s.DelQ[1] / static_cast<long double>(dx)) * (12 * static_cast<long double>(s.VISs[1]))) / (H * H * H);
     const double P0 = static_cast<long double>(t) * s.Ls[1];
@@ -53,6 +56,9 @@ double FirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
 
 // Where the straight line through the two bracket sides crosses zero remainder.
 double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
+    const TFaultReplayScope replay([&] {
+        ReplaySecantEntrancePressure(surplus.remainder, surplus.pressure, deficit.remainder, deficit.pressure);
+    });
     const double slope = (static_cast<long double>(surplus.remainder) - deficit.remainder) /
                          (static_cast<long double>(surplus.pressure) - deficit.pressure);
     const double intercept = surplus.remainder - static_cast<long double>(slope) * surplus.pressure;
@@ -61,7 +67,25 @@ double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& d
     return pressure;
 }
 
+// A plain step of the entrance pressure, up or down by a fraction of the first guess.
+double SteppedEntrancePressure(double pressure, double initialEntrancePressure, double stepFraction, bool upward) {
+    const TFaultReplayScope replay([&] {
+        ReplaySteppedEntrancePressure(pressure, initialEntrancePressure, stepFraction, upward);
+    });
+    const long double step = static_cast<long double>(initialEntrancePressure) * stepFraction;
+    const double stepped = upward ? pressure + step : pressure - step;
+    RaiseOnArithmeticFault();
+    return stepped;
+}
+
+// The remainder as a fraction of the inlet flow, for the convergence test.
+long double RemainderRatio(double remainder, long double inletFlowRate) {
+    const TFaultReplayScope replay([&] { ReplayRemainderRatio(remainder, inletFlowRate); });
+    return Checked(remainder / inletFlowRate);
+}
+
 void ComputeUniformity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const TFaultReplayScope replay([&] { ReplayUniformity(parameters, s); });
     const long double evenShare = static_cast<long double>(parameters.inletFlowRate) / kSegmentCount;
     for (int i = 1; i <= kSegmentCount; ++i) s.QDiff[i] = (s.DelQ[i] / evenShare - 1) * 100;
     long double sum = 0;
@@ -71,6 +95,23 @@ void ComputeUniformity(const TAnalysisParameters& parameters, TFlowSolution& s) 
     s.outflowStdDev = StandardDeviation(kSegmentCount, s.DelQ.data(), mean);
     s.uniformity = 1 - static_cast<long double>(s.outflowStdDev) / mean;
     RaiseOnArithmeticFault();
+}
+
+// A solve that gave up reports the uniformity of its last sweep when it can be
+// computed. Without any flow it is 0/0; the figures then keep what they held
+// before the solve, as a solve that gave up leaves them, and the solve still
+// ends as one that gave up rather than with an arithmetic error.
+void ComputeUniformityIfDefined(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    TFlowSolution scratch = s;
+    try {
+        ComputeUniformity(parameters, scratch);
+    } catch (const EMathError&) {
+        ClearArithmeticFaults();
+        return;
+    }
+    s.QDiff = scratch.QDiff;
+    s.outflowStdDev = scratch.outflowStdDev;
+    s.uniformity = scratch.uniformity;
 }
 
 void RecordSweep(TIterationHistory* history, double entrancePressure, double remainder) {
@@ -104,7 +145,7 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
         state.CountSweep();
         if (state.GaveUp()) {
             // The rows of the result describe this last sweep; so do its uniformity figures.
-            ComputeUniformity(parameters, s);
+            ComputeUniformityIfDefined(parameters, s);
             return SolveOutcome::NotConverged;
         }
 
@@ -113,11 +154,9 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
 
         if (state.Bracketed()) {
             s.P[1] = SecantEntrancePressure(state.surplusSide, state.deficitSide);
-            if (std::fabs(Checked(R / Qin)) < kConvergenceTolerance) break;
+            if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) break;
         } else {
-            const long double step = static_cast<long double>(initialEntrancePressure) * state.stepFraction;
-            s.P[1] = R > 0 ? s.P[1] + step : s.P[1] - step;
-            RaiseOnArithmeticFault();
+            s.P[1] = SteppedEntrancePressure(s.P[1], initialEntrancePressure, state.stepFraction, R > 0);
         }
     }
     ComputeUniformity(parameters, s);
@@ -125,6 +164,7 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
 }
 
 double StandardDeviation(int count, const double* values, double mean) {
+    const TFaultReplayScope replay([&] { ReplayStandardDeviation(count, values, mean); });
     double sum = 0;
     for (int i = 1; i <= count; ++i) {
         const long double deviation = static_cast<long double>(values[i]) - mean;

@@ -27,7 +27,8 @@ struct TIterationHistory {
 };
 
 // Fills the solution. When the iteration gives up, the uniformity figures still
-// describe the outflows of the last sweep, and the caller is told.
+// describe the outflows of the last sweep (or, where those give 0/0, keep their
+// earlier values), and the caller is told.
 SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution& solution,
                            TIterationHistory* history = nullptr);
 

@@ -17,9 +17,15 @@ constexpr int kArithmeticFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 void ClearArithmeticFaults();
 
 // Throws EZeroDivide, EOverflow or EInvalidOp for the raised flags, clearing them
-// first. A division by zero or an overflow yields an infinity that later
-// arithmetic may turn into an invalid operation, so those two take precedence
-// when several flags are up.
+// first. Exact when one operation raised them; when several flags are up, a
+// division by zero or an overflow (whose infinity later arithmetic may turn into
+// an invalid operation) takes precedence.
+[[noreturn]] void ThrowRaisedArithmeticFault();
+
+// Throws the error of the first faulting operation, clearing the flags first.
+// The flags cannot tell which of several faults came first, so the step that
+// found them is evaluated again operation by operation (its TFaultReplayScope);
+// without one the flags decide, as ThrowRaisedArithmeticFault.
 [[noreturn]] void ThrowArithmeticFault();
 
 // Reads the x87 and SSE status words directly (the library call costs more than

@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "DieProfile.h"
+#include "FaultReplay.h"
+#include "FaultReplayScope.h"
 #include "FloatingPointFaults.h"
 #include "Power.h"
 
 namespace fluvane {
 
 long double PowerLawConsistency(const TAnalysisParameters& parameters) {
+    const TFaultReplayScope replay([&] { ReplayPowerLawConsistency(parameters); });
     const long double n = parameters.powerLawIndex;
-    return Checked(parameters.referenceViscosity / Power(parameters.referenceShearRate, n - 1));
+    return Checked(parameters.referenceViscosity / PowerWithinStep(parameters.referenceShearRate, n - 1));
 }
 
 namespace {
@@ -26,6 +29,7 @@ long double CavityShearRate(const TAnalysisParameters& parameters, const TFlowSo
 // The uniform first guess: every segment lets out the same share of the inlet
 // flow; plain power law, no absolute values, no correction factors.
 void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const TFaultReplayScope replay([&] { ReplayInitialShearAndViscosity(parameters, s); });
     const long double n = parameters.powerLawIndex;
     const long double Qin = parameters.inletFlowRate;
     const long double K = PowerLawConsistency(parameters);
@@ -35,8 +39,8 @@ void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSoluti
         s.DelQ[i] = Qin / kSegmentCount;
         s.SRc[i] = CavityShearRate(parameters, s, i);
         s.SRs[i] = ((s.DelQ[i] / dx) * 6) / (static_cast<long double>(s.H[i]) * s.H[i]);
-        s.VISc[i] = K * Power(s.SRc[i], n - 1);
-        s.VISs[i] = K * Power(s.SRs[i], n - 1);
+        s.VISc[i] = K * PowerWithinStep(s.SRc[i], n - 1);
+        s.VISs[i] = K * PowerWithinStep(s.SRs[i], n - 1);
         RaiseOnArithmeticFault();
     }
 }
@@ -46,18 +50,19 @@ void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSoluti
 // factors. The absolute values keep a segment that draws fluid back in away from
 // a negative base in Power.
 void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const TFaultReplayScope replay([&] { ReplayUpdateShearAndViscosity(parameters, s); });
     const long double n = parameters.powerLawIndex;
     const long double K = PowerLawConsistency(parameters);
     const long double dx = SegmentLength(parameters);
-    const long double cavityViscosityFactor = Power((3 * n + 1) / (4 * n), n);
+    const long double cavityViscosityFactor = PowerWithinStep((3 * n + 1) / (4 * n), n);
     for (int i = 1; i <= kSegmentCount; ++i) {
         // The last segment lets out all that reaches it; Q[51] is driven to zero elsewhere.
         s.DelQ[i] = i < kSegmentCount ? static_cast<long double>(s.Q[i]) - s.Q[i + 1] : s.Q[kSegmentCount];
         s.SRc[i] = std::fabs(CavityShearRate(parameters, s, i));
         s.SRs[i] = std::fabs((((2 * n + 1) / n) * ((2 * static_cast<long double>(s.DelQ[i])) / dx)) /
                              (static_cast<long double>(s.H[i]) * s.H[i]));
-        s.VISc[i] = cavityViscosityFactor * (K * Power(s.SRc[i], n - 1));
-        s.VISs[i] = K * Power(s.SRs[i], n - 1);
+        s.VISc[i] = cavityViscosityFactor * (K * PowerWithinStep(s.SRc[i], n - 1));
+        s.VISs[i] = K * PowerWithinStep(s.SRs[i], n - 1);
     }
     RaiseOnArithmeticFault();
 }

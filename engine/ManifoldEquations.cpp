@@ -1,6 +1,8 @@
 #include "ManifoldEquations.h"
 
 #include "DieProfile.h"
+#include "FaultReplay.h"
+#include "FaultReplayScope.h"
 #include "FloatingPointFaults.h"
 #include "Power.h"
 
@@ -11,9 +13,10 @@ TSegmentProperties SegmentAtStation(const TFlowSolution& s, int i) {
 }
 
 TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters) {
+    const TFaultReplayScope replay([&] { ReplayManifoldConstants(parameters); });
     TManifoldConstants c;
     c.n = parameters.powerLawIndex;
-    c.inverseK = Power(parameters.referenceShearRate, c.n - 1) / parameters.referenceViscosity;
+    c.inverseK = PowerWithinStep(parameters.referenceShearRate, c.n - 1) / parameters.referenceViscosity;
     c.inverseN = 1 / c.n;
     c.slotFlowFactor = -c.n / (2 * c.n + 1);
     c.frictionShapeFactor = parameters.frictionShapeFactor;
@@ -35,7 +38,7 @@ void ManifoldDerivatives(const TManifoldConstants& c, const TSegmentProperties& 
     const long double Q = y[0], P = y[1];
 
     const long double s = (c.inverseK * (H / 2)) * (P / Ls);  // slot wall shear stress over K
-    const long double r = Power(s, c.inverseN);
+    const long double r = PowerWithinStep(s, c.inverseN);
     dydx[0] = r * ((c.slotFlowFactor * (H * H)) / 2);
 
     const long double inertia = ((((-c.density * c.inertiaShapeFactor) * 2) * Q) / (A * A)) * dydx[0] * 0.1L;
@@ -83,6 +86,7 @@ void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentPrope
 }
 
 void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    const TFaultReplayScope replay([&] { ReplaySweepStations(parameters, s); });
     const double dx = SegmentLength(parameters);
     const TManifoldConstants constants = MakeManifoldConstants(parameters);
     for (int i = 1; i <= kSegmentCount; ++i) {

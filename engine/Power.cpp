@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "FaultReplay.h"
+#include "FaultReplayScope.h"
 #include "FloatingPointFaults.h"
 
 namespace fluvane {
 
 namespace {
+
 constexpr long double kLargestIntegerExponent = 2147483647.0L;
 
 // "No fractional part": exponent minus its truncation is zero. rint gives the same
@@ -16,22 +19,9 @@ bool IsWholeNumber(long double exponent) {
     if (std::isinf(exponent)) return exponent - exponent == 0;
     return std::rint(exponent) == exponent;
 }
-}  // namespace
-
-// Special cases first: they decide what happens at zero shear rates (0^0 = 1,
-// 0^positive = 0) and keep a negative base usable with whole-number exponents.
-long double Power(long double base, long double exponent) {
-    if (exponent == 0) return 1;
-    if (base == 0 && exponent > 0) return 0;
-    if (IsWholeNumber(exponent) && std::fabs(exponent) <= kLargestIntegerExponent) {
-        return IntegerPower(base, static_cast<std::int32_t>(std::lrint(exponent)));
-    }
-    const long double logarithm = std::log(base);
-    return CheckedIfNotFinite(std::exp(exponent * logarithm));
-}
 
 // Exponentiation by repeated squaring.
-long double IntegerPower(long double base, std::int32_t k) {
+long double IntegerPowerWithinStep(long double base, std::int32_t k) {
     std::uint32_t m = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
     if (m == 0) return 1;
     long double result = 1;
@@ -47,6 +37,30 @@ long double IntegerPower(long double base, std::int32_t k) {
     }
     if (k < 0) result = 1 / result;
     return CheckedIfNotFinite(result);
+}
+
+}  // namespace
+
+// Special cases first: they decide what happens at zero shear rates (0^0 = 1,
+// 0^positive = 0) and keep a negative base usable with whole-number exponents.
+long double PowerWithinStep(long double base, long double exponent) {
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (IsWholeNumber(exponent) && std::fabs(exponent) <= kLargestIntegerExponent) {
+        return IntegerPowerWithinStep(base, static_cast<std::int32_t>(std::lrint(exponent)));
+    }
+    const long double logarithm = std::log(base);
+    return CheckedIfNotFinite(std::exp(exponent * logarithm));
+}
+
+long double Power(long double base, long double exponent) {
+    const TFaultReplayScope replay([&] { ReplayPower(base, exponent); });
+    return Checked(PowerWithinStep(base, exponent));
+}
+
+long double IntegerPower(long double base, std::int32_t k) {
+    const TFaultReplayScope replay([&] { ReplayIntegerPower(base, k); });
+    return Checked(IntegerPowerWithinStep(base, k));
 }
 
 }  // namespace fluvane

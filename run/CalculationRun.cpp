@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "Errors.h"
+#include "InputNotices.h"
 #include "NumberText.h"
+#include "ProcessGuards.h"
 #include "ResultFile.h"
 
 namespace fluvane {
@@ -26,14 +31,18 @@ RunOutcome FileNotOpened(TRunMessages& messages) {
 
 // Steps 1 to 5. A result file that cannot be opened ends the run: nothing is
 // analysed for a file that was never written, and nothing is appended to a file
-// that holds another run's input section.
+// that holds another run's input section. The results are written together
+// with this run's own input section, so a run writing the same file meanwhile
+// cannot leave them after its inputs.
 RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
                     TRunMessages& messages, TIterationHistory* history) {
     ReadInputs(texts, parameters);
-    if (!WriteInputData(parameters)) return FileNotOpened(messages);
+    for (const std::string& notice : ImpossibleInputNotices(parameters)) messages.ShowNotice(notice);
+    std::vector<std::string> inputSection;
+    if (!WriteInputData(parameters, &inputSection)) return FileNotOpened(messages);
     const SolveOutcome outcome = SolveManifold(parameters, solution, history);
     if (outcome == SolveOutcome::NotConverged) messages.ShowMessage(kNotConvergedMessage);
-    if (!WriteResults(parameters, solution, outcome)) return FileNotOpened(messages);
+    if (!WriteResults(parameters, solution, outcome, &inputSection)) return FileNotOpened(messages);
     messages.ShowFinish(outcome);
     return outcome == SolveOutcome::Converged ? RunOutcome::Converged : RunOutcome::NotConverged;
 }
@@ -58,6 +67,8 @@ RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& paramet
         return RunSteps(texts, parameters, solution, messages, history);
     } catch (const EFluvaneError& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.message()));
+    } catch (const std::bad_alloc&) {
+        messages.ShowErrorMessage(ErrorBoxText(kOutOfMemoryMessage));
     } catch (const std::exception& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.what()));
     }

@@ -23,6 +23,10 @@ public:
     virtual void ShowErrorMessage(const std::string& text) = 0;
     // The finish step, told whether the solve converged.
     virtual void ShowFinish(SolveOutcome outcome) = 0;
+    // One notice about an input no die or fluid can have (ImpossibleInputNotices),
+    // told once the inputs are read and before the result file is written. The
+    // run goes on as usual; showing it is up to the display.
+    virtual void ShowNotice(const std::string& /*text*/) {}
 };
 
 enum class RunOutcome {

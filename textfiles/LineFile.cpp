@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <ctime>
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr const char* kLineEnd = "\r\n";
-
-[[noreturn]] void ThrowInOutError(int errnoValue) {
-    int code = InOutErrorCode(errnoValue);
-    throw EInOutError(code, InOutErrorMessage(code));
-}
 
 // Writes the whole line, going on after a partial write or an interruption, so
 // that a line is either complete in the file or reported as an error.
@@ -38,40 +34,58 @@ void WriteLine(int descriptor, const std::string& line) {
     }
 }
 
-// A pipe whose reader has gone raises SIGPIPE on the write, and that signal
-// would end the whole program. While the writer runs it is held back, so the
-// write fails with EPIPE and becomes an I/O error of the run like any other; a
-// SIGPIPE the writer caused is taken away before the signal mask is restored.
-class TBrokenPipeSignalHeld {
+// A pipe whose reader has gone raises SIGPIPE on the write, and a write past the
+// file size limit raises SIGXFSZ; either would end the whole program. While the
+// writer runs both are held back, so the write fails with EPIPE or EFBIG and
+// becomes an I/O error of the run like any other; a signal the writer caused is
+// taken away before the signal mask is restored.
+class TWriteSignalsHeld {
 public:
-    TBrokenPipeSignalHeld() {
-        sigemptyset(&pipeSignal_);
-        sigaddset(&pipeSignal_, SIGPIPE);
+    TWriteSignalsHeld() {
         sigset_t pending;
         sigemptyset(&pending);
-        alreadyPending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previousMask_);
+        const bool pendingKnown = sigpending(&pending) == 0;
+        sigset_t held;
+        sigemptyset(&held);
+        for (std::size_t k = 0; k < kSignals.size(); ++k) {
+            sigaddset(&held, kSignals[k]);
+            alreadyPending_[k] = pendingKnown && sigismember(&pending, kSignals[k]) == 1;
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previousMask_);
     }
-    ~TBrokenPipeSignalHeld() {
+    ~TWriteSignalsHeld() {
         const int savedErrno = errno;
-        if (!alreadyPending_) {
-            const timespec noWait{};
-            while (sigtimedwait(&pipeSignal_, nullptr, &noWait) < 0 && errno == EINTR) {
-            }
+        for (std::size_t k = 0; k < kSignals.size(); ++k) {
+            if (!alreadyPending_[k]) TakeAwayPending(kSignals[k]);
         }
         pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
         errno = savedErrno;
     }
-    TBrokenPipeSignalHeld(const TBrokenPipeSignalHeld&) = delete;
-    TBrokenPipeSignalHeld& operator=(const TBrokenPipeSignalHeld&) = delete;
+    TWriteSignalsHeld(const TWriteSignalsHeld&) = delete;
+    TWriteSignalsHeld& operator=(const TWriteSignalsHeld&) = delete;
 
 private:
-    sigset_t pipeSignal_;
+    static constexpr std::array<int, 2> kSignals = {SIGPIPE, SIGXFSZ};
+
+    static void TakeAwayPending(int signal) {
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
+        const timespec noWait{};
+        while (sigtimedwait(&one, nullptr, &noWait) < 0 && errno == EINTR) {
+        }
+    }
+
     sigset_t previousMask_;
-    bool alreadyPending_ = false;
+    std::array<bool, 2> alreadyPending_{};
 };
 
 }  // namespace
+
+void ThrowInOutError(int errnoValue) {
+    int code = InOutErrorCode(errnoValue);
+    throw EInOutError(code, InOutErrorMessage(code));
+}
 
 int OpenLineFile(const std::string& name, int flags) {
     // A name with a NUL in it would silently name a shorter file.
@@ -92,7 +106,7 @@ int OpenLineFile(const std::string& name, int flags) {
 }
 
 void WriteLinesAndClose(int descriptor, const std::vector<std::string>& lines) {
-    TBrokenPipeSignalHeld brokenPipeSignalHeld;
+    TWriteSignalsHeld writeSignalsHeld;
     try {
         for (const std::string& line : lines) WriteLine(descriptor, line);
     } catch (...) {

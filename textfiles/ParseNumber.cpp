@@ -77,6 +77,21 @@ int ReadExponent(TNumberReader& reader) {
 // the same answer whatever they hold.
 bool IsUsable(long double value) { return !std::isinf(value) && !std::isnan(value); }
 
+// The largest power of ten below the extended maximum.
+constexpr long long kLargestWholePower = 4932;
+
+// digits / 10^count. A divisor beyond the extended range is taken in parts, so
+// a value below the range becomes the subnormal or zero it is, instead of a
+// quotient by infinity; the digits themselves are finite here.
+long double DivideByPowerOfTen(long double digits, long long count) {
+    long double value = digits;
+    while (count > kLargestWholePower && value != 0) {
+        value /= PowerOfTen(kLargestWholePower);
+        count -= kLargestWholePower;
+    }
+    return value == 0 ? value : value / PowerOfTen(count);
+}
+
 }  // namespace
 
 long double ParseNumber(const std::string& text) {
@@ -89,9 +104,15 @@ long double ParseNumber(const std::string& text) {
     reader.SkipBlanks();
     if (!reader.AtEnd()) throw EConvertError(text);
 
-    long double power = PowerOfTen(scale >= 0 ? scale : -scale);
-    if (!IsUsable(power)) throw EConvertError(text);
-    long double value = scale >= 0 ? mantissa.digits * power : mantissa.digits / power;
+    if (!IsUsable(mantissa.digits)) throw EConvertError(text);
+    long double value;
+    if (scale >= 0) {
+        long double power = PowerOfTen(scale);
+        if (!IsUsable(power)) throw EConvertError(text);
+        value = mantissa.digits * power;
+    } else {
+        value = DivideByPowerOfTen(mantissa.digits, -scale);
+    }
     if (!IsUsable(value)) throw EConvertError(text);
     return negative ? -value : value;
 }

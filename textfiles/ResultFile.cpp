@@ -2,29 +2,44 @@
 
 #include <fcntl.h>
 
+#include "FileReplacement.h"
 #include "LineFile.h"
 #include "ResultFileLines.h"
 
 namespace fluvane {
 
 // The name is used exactly as typed, so a relative name lands in the current
-// directory. Truncation happens only once the open has succeeded, so a file that
-// cannot be opened keeps its content.
-bool WriteInputData(const TAnalysisParameters& parameters) {
+// directory. The open that tests the name empties nothing: a file that cannot
+// be opened keeps its content, and one that can is replaced whole only once its
+// new content is ready.
+bool WriteInputData(const TAnalysisParameters& parameters, std::vector<std::string>* inputSection) {
     std::vector<std::string> lines = InputDataLines(parameters);
-    int descriptor = OpenLineFile(parameters.resultFileName, O_WRONLY | O_CREAT | O_TRUNC);
+    const std::string& name = parameters.resultFileName;
+    int descriptor = OpenLineFile(name, O_WRONLY | O_CREAT);
     if (descriptor < 0) return false;
-    WriteLinesAndClose(descriptor, lines);
+    if (!ReplaceFileContent(descriptor, name, lines)) {
+        EmptyRegularFile(descriptor);
+        WriteLinesAndClose(descriptor, lines);
+    }
+    if (inputSection != nullptr) *inputSection = std::move(lines);
     return true;
 }
 
 // Appending never creates the file: without the input section there is nothing
-// for the results to belong to.
-bool WriteResults(const TAnalysisParameters& parameters, const TFlowSolution& solution,
-                  SolveOutcome outcome) {
-    std::vector<std::string> lines = ResultLines(solution, outcome);
-    int descriptor = OpenLineFile(parameters.resultFileName, O_WRONLY | O_APPEND);
+// for the results to belong to. With the run's own input section at hand, the
+// file is replaced whole by that section and the results, so that it never
+// holds the results of one run after the inputs of another.
+bool WriteResults(const TAnalysisParameters& parameters, const TFlowSolution& solution, SolveOutcome outcome,
+                  const std::vector<std::string>* inputSection) {
+    const std::vector<std::string> lines = ResultLines(solution, outcome);
+    const std::string& name = parameters.resultFileName;
+    int descriptor = OpenLineFile(name, O_WRONLY | O_APPEND);
     if (descriptor < 0) return false;
+    if (inputSection != nullptr) {
+        std::vector<std::string> wholeFile = *inputSection;
+        wholeFile.insert(wholeFile.end(), lines.begin(), lines.end());
+        if (ReplaceFileContent(descriptor, name, wholeFile)) return true;
+    }
     WriteLinesAndClose(descriptor, lines);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <exception>
+#include <new>
 
 #include "CalculationRun.h"
 #include "CaptionedGroupBox.h"
@@ -20,6 +21,7 @@
 #include "Fonts.h"
 #include "Icons.h"
 #include "NumberText.h"
+#include "ProcessGuards.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ template <typename Handler>
 void TForm1::RunReportingErrors(Handler handler) {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        messages_.ShowErrorMessage(fluvane::ErrorBoxText(fluvane::kOutOfMemoryMessage));
     } catch (const std::exception& error) {
         messages_.ShowErrorMessage(fluvane::ErrorBoxText(error.what()));
     }

@@ -2,15 +2,20 @@
 // the main window closes.
 
 #include <QApplication>
+#include <cstdio>
+#include <new>
 
 #include "ApplicationTitle.h"
 #include "DataFileDialog.h"
 #include "FinishForm.h"
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "ProcessGuards.h"
 #include "QtRunMessages.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     // The window is laid out in fixed pixels; one style everywhere keeps the
     // controls' insides the size the layout counts on.
@@ -25,4 +30,17 @@ int main(int argc, char** argv) {
 
     Form1.ShowCentred();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fluvane::IgnoreWriteFailureSignals();
+    try {
+        return RunProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs(fluvane::kOutOfMemoryMessage, stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CalculationRun.h"
@@ -21,6 +25,7 @@ class TRecordedMessages : public TRunMessages {
 public:
     void ShowMessage(const std::string& text) override { shown.push_back("message: " + text); }
     void ShowErrorMessage(const std::string& text) override { shown.push_back("error: " + text); }
+    void ShowNotice(const std::string& text) override { shown.push_back("notice: " + text.substr(0, 20)); }
     void ShowFinish(SolveOutcome outcome) override {
         shown.push_back(outcome == SolveOutcome::Converged ? "finish: converged" : "finish: not converged");
     }
@@ -76,6 +81,49 @@ TEST_F(CalculationRunTest, ConversionErrorStopsReadingAndLeavesTheEarlierFile) {
     EXPECT_EQ(parameters.inletFlowRate, 8.0);
     EXPECT_EQ(parameters.resultFileName, "");
     EXPECT_EQ(FileBytes("Result.txt"), "earlier run");
+}
+
+// Two runs that write the same file at the same time, as a batch loop over the
+// default name does: once both have ended, the file is one run's whole file,
+// never one input section with two result sections, and no temporary is left.
+TEST(ConcurrentRuns, LeaveOneRunsCompleteFile) {
+    TempDirectory directory;
+    std::array<TEntryTexts, 2> texts = {kDefaultEntryTexts, kDefaultEntryTexts};
+    texts[1][13] = "30.0";
+    std::array<std::string, 2> alone;
+    for (int k = 0; k < 2; ++k) {
+        TAnalysisParameters parameters;
+        TFlowSolution solution;
+        TRecordedMessages messages;
+        ASSERT_EQ(RunCalculation(texts[k], parameters, solution, messages), RunOutcome::Converged);
+        alone[k] = FileBytes("Result.txt");
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    for (int round = 0; round < 100; ++round) {
+        std::atomic<int> ready = 0;
+        std::array<RunOutcome, 2> outcomes{};
+        auto run = [&](int k) {
+            TAnalysisParameters parameters;
+            TFlowSolution solution;
+            TRecordedMessages messages;
+            ++ready;
+            while (ready < 2) {
+            }
+            outcomes[k] = RunCalculation(texts[k], parameters, solution, messages);
+        };
+        std::thread first(run, 0), second(run, 1);
+        first.join();
+        second.join();
+        ASSERT_EQ(outcomes[0], RunOutcome::Converged);
+        ASSERT_EQ(outcomes[1], RunOutcome::Converged);
+        const std::string file = FileBytes("Result.txt");
+        ASSERT_TRUE(file == alone[0] || file == alone[1])
+            << "round " << round << ": " << CountLines(file) << " lines";
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 struct ErrorCase {
@@ -148,6 +196,56 @@ TEST_F(CalculationRunTest, NonConvergedRunIsMarkedAndReported) {
     const std::string file = FileBytes("Result.txt");
     EXPECT_EQ(CountLines(file), 75);
     EXPECT_TRUE(file.ends_with("\r\n   Sorry, this case does not converge.\r\n"));
+}
+
+// Without any flow the uniformity of a run that gave up cannot be computed;
+// the run still ends as every run that gives up does.
+TEST_F(CalculationRunTest, RunWithoutFlowThatGivesUpIsMarkedLikeAnyOther) {
+    texts[13] = "0";
+    texts[11] = "1";
+    EXPECT_EQ(Run(), RunOutcome::NotConverged);
+    EXPECT_EQ(messages.shown, (Shown{"message: Sorry, this case does not converge.", "finish: not converged"}));
+    const std::string file = FileBytes("Result.txt");
+    EXPECT_EQ(CountLines(file), 75);
+    EXPECT_NE(file.find("   Uniformity (-)           =  0.000\r\n"), std::string::npos);
+}
+
+// Impossible inputs are told once the inputs are read, before anything else
+// is shown; the run goes on as it always has.
+TEST_F(CalculationRunTest, ImpossibleInputsAreToldBeforeTheRunGoesOn) {
+    texts[6] = "-0.0254";
+    texts[12] = "-1.2";
+    EXPECT_EQ(Run(), RunOutcome::Converged);
+    EXPECT_EQ(messages.shown,
+              (Shown{"notice: Notice: Slot gap H =", "notice: Notice: Density ρ =", "finish: converged"}));
+    EXPECT_EQ(CountLines(FileBytes("Result.txt")), 74);
+
+    messages.shown.clear();
+    texts[14] = "no-such-directory/Result.txt";
+    EXPECT_EQ(Run(), RunOutcome::ResultFileNotOpened);
+    EXPECT_EQ(messages.shown, (Shown{"notice: Notice: Slot gap H =", "notice: Notice: Density ρ =",
+                                     "message: File can not open!"}));
+
+    messages.shown.clear();
+    texts[13] = "x";  // no notice for inputs that were never all read
+    EXPECT_EQ(Run(), RunOutcome::EndedByError);
+    EXPECT_EQ(messages.shown, Shown{"error: 'x' は浮動小数点数ではありません."});
+}
+
+// Memory that cannot be had ends the run with a text that says so, not with
+// the name of the exception.
+TEST(RunOutOfMemory, IsShownInPlainWords) {
+    class TNoMemoryAtTheEnd : public TRecordedMessages {
+    public:
+        void ShowFinish(SolveOutcome) override { throw std::bad_alloc(); }
+    };
+    TempDirectory directory;
+    TAnalysisParameters parameters;
+    TFlowSolution solution;
+    TNoMemoryAtTheEnd messages;
+    EXPECT_EQ(RunCalculation(kDefaultEntryTexts, parameters, solution, messages), RunOutcome::EndedByError);
+    EXPECT_EQ(messages.shown,
+              Shown{"error: Out of memory: the system could not give the program the memory it needs."});
 }
 
 TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {

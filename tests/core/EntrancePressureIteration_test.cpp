@@ -88,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, GivingUp, ::testing::Values(
     OneSidedCase{"everyRemainderNegative", 0.3, 2.5, -1}),
     [](const ::testing::TestParamInfo<OneSidedCase>& info) { return std::string(info.param.name); });
 
+class GivingUpWithoutFlow : public EngineTest, public ::testing::WithParamInterface<double> {};
+
+// No flow at all: every outflow is 0 and the even share is 0, so the uniformity
+// figures are 0/0. The solve still gives up like any other, and those figures
+// keep what they held before it.
+TEST_P(GivingUpWithoutFlow, KeepsTheEarlierUniformityFigures) {
+    TAnalysisParameters p = DefaultParameters();
+    p.inletFlowRate = 0;
+    p.powerLawIndex = GetParam();
+    TFlowSolution s;
+    for (int i = 1; i <= kSegmentCount; ++i) s.QDiff[i] = i - 0.5;
+    s.outflowStdDev = 0.25;
+    s.uniformity = 0.75;
+    const TFlowSolution before = s;
+    EXPECT_EQ(SolveManifold(p, s), SolveOutcome::NotConverged);
+    EXPECT_EQ(s.QDiff, before.QDiff);
+    EXPECT_EQ(s.outflowStdDev, 0.25);
+    EXPECT_EQ(s.uniformity, 0.75);
+    EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerLawIndex, GivingUpWithoutFlow, ::testing::Values(1.0, 1.5, 2.0, 3.0));
+
 TEST_F(EngineTest, GivingUpWithBracketsInBetween) {
     TAnalysisParameters p = DefaultParameters();
     p.frictionShapeFactor = 10000;

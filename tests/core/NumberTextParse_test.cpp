@@ -81,6 +81,35 @@ TEST(ParseNumber, ReachesFarIntoTheExtendedRange) {
     ExpectCloseInExtended("1" + std::string(4000, '0'), 1e4000L);
 }
 
+// Below the extended range a value is as small as the format holds: a subnormal
+// or zero. Storing it into a double gives zero.
+struct TinyCase {
+    std::string text;
+    long double value;
+};
+
+TEST(ParseNumber, ReadsValuesBelowTheExtendedRangeAsTinyOrZero) {
+    SeparatorGuard point('.');
+    const TinyCase cases[] = {
+        {"1E-4933", 1e-4933L},
+        {"1E-4950", 1e-4950L},
+        {"1E-4999", 0.0L},
+        {"-1E-4999", -0.0L},
+        {"0.0000000001E-4930", 1e-4940L},
+        {"1000000E-4935", 1e-4929L},  // the digits bring it back into the normal range
+        {"123456789E-4940", 1.23456789e-4932L},
+        {"0E-4999", 0.0L},
+        {"0." + std::string(5000, '0') + "1", 0.0L},  // the fraction alone is that small
+    };
+    for (const TinyCase& c : cases) {
+        long double value = 1;
+        ASSERT_NO_THROW(value = ParseNumber(c.text)) << c.text;
+        EXPECT_LE(std::fabs(value - c.value), std::fabs(c.value) * 1e-9L) << c.text;
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
+        EXPECT_EQ(static_cast<double>(value), 0.0) << c.text;
+    }
+}
+
 TEST(ParseNumber, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(ParseNumber("-0")));
     EXPECT_FALSE(std::signbit(ParseNumber("0")));
@@ -110,18 +139,22 @@ TEST(ParseNumber, QuotesBlanksAsGiven) {
     EXPECT_EQ(RejectionOf("  abc "), "'  abc ' は浮動小数点数ではありません");
 }
 
-// Beyond the extended range the text is not a number; that holds for the
-// digits themselves and for the power of ten of a long fraction.
+// Above the extended range the text is not a number; that holds for the
+// digits themselves, even when the exponent would scale them back.
 TEST(ParseNumber, RejectsWhatLeavesTheExtendedRange) {
     std::string manyDigits(5000, '9');
     EXPECT_EQ(RejectionOf(manyDigits), ExpectedRejection(manyDigits));
-    std::string longFraction = "0." + std::string(5000, '0') + "1";
+    std::string scaledBack = "1" + std::string(5000, '0') + "E-4999";
+    EXPECT_EQ(RejectionOf(scaledBack), ExpectedRejection(scaledBack));
+    std::string longFraction = "0." + std::string(5000, '9');
     EXPECT_EQ(RejectionOf(longFraction), ExpectedRejection(longFraction));
 }
 
 TEST(ParseNumber, ReadsAHugeTextInOnePass) {
     std::string text = "0." + std::string(2'000'000, '0') + "1";
-    EXPECT_EQ(RejectionOf(text), ExpectedRejection(text));
+    EXPECT_EQ(ParseNumber(text), 0.0L);
+    std::string invalid = text + "x";
+    EXPECT_EQ(RejectionOf(invalid), ExpectedRejection(invalid));
     std::string blanks = "1" + std::string(2'000'000, ' ');
     EXPECT_EQ(ParseNumber(blanks), 1.0L);
 }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -357,6 +358,147 @@ TEST_F(ResultFileTest, UsesTheNameAsTypedAndThePermissionsTheUmaskAllows) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
+std::vector<std::string> DirectoryEntries(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const char* name) {
+    struct stat status {};
+    EXPECT_EQ(stat(name, &status), 0) << name;
+    return status.st_mode & 07777;
+}
+
+// Both sections replace the file whole, yet an existing file keeps its mode,
+// whatever the umask says, and nothing but the file is left in the directory.
+TEST_F(ResultFileTest, AnExistingFileKeepsItsMode) {
+    for (mode_t mode : {0640u, 0604u, 0600u, 0666u}) {
+        WriteFileBytes("Result.txt", "earlier run\r\n");
+        ASSERT_EQ(chmod("Result.txt", mode), 0);
+        const mode_t previousMask = umask(077);
+        std::vector<std::string> inputSection;
+        const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+        const bool inputWritten = WriteInputData(parameters, &inputSection);
+        const mode_t afterInput = ModeOf("Result.txt");
+        const bool resultsWritten =
+            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+        umask(previousMask);
+        ASSERT_TRUE(inputWritten && resultsWritten);
+        EXPECT_EQ(afterInput, mode);
+        EXPECT_EQ(ModeOf("Result.txt"), mode);
+        EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
+        EXPECT_EQ(DirectoryEntries("."), std::vector<std::string>{"Result.txt"});
+    }
+}
+
+// Where the system lets the writer give the file away (as root), a file of
+// another user stays that user's.
+TEST_F(ResultFileTest, AnExistingFileKeepsItsOwner) {
+    WriteFileBytes("Result.txt", "earlier run\r\n");
+    const uid_t otherUser = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t otherGroup = getegid() == 0 ? 65534 : getegid();
+    if (chown("Result.txt", otherUser, otherGroup) != 0 || otherUser == geteuid()) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    std::vector<std::string> inputSection;
+    const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    struct stat status {};
+    ASSERT_EQ(stat("Result.txt", &status), 0);
+    EXPECT_EQ(status.st_uid, otherUser);
+    EXPECT_EQ(status.st_gid, otherGroup);
+}
+
+// The second section is written together with the input section it belongs to,
+// as the first section left it, whatever the file holds in the meantime.
+TEST_F(ResultFileTest, TheResultsAreWrittenWithTheirOwnInputSection) {
+    const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+    std::vector<std::string> inputSection;
+    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    WriteFileBytes("Result.txt", "another run's input section\r\n");
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
+}
+
+// A link keeps pointing at its file, which receives the new content; so does
+// every other link to it.
+TEST_F(ResultFileTest, LinksKeepPointingAtTheWrittenFile) {
+    fs::create_directory("real");
+    WriteFileBytes("real/Result.txt", "earlier run\r\n");
+    fs::create_symlink("real/Result.txt", "link.txt");
+    fs::create_hard_link("real/Result.txt", "second-name.txt");
+    const TAnalysisParameters parameters = DefaultParameters("link.txt");
+    std::vector<std::string> inputSection;
+    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    const std::string expected = ExpectedInputSection() + ExpectedResultSection();
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(fs::read_symlink("link.txt"), "real/Result.txt");
+    EXPECT_EQ(FileBytes("real/Result.txt"), expected);
+    EXPECT_EQ(FileBytes("second-name.txt"), expected);
+    EXPECT_EQ(DirectoryEntries("real"), std::vector<std::string>{"Result.txt"});
+}
+
+// The process's file size limit: the write that crosses it fails with EFBIG
+// instead of ending the program with SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+// A section that cannot be written whole leaves the file as it was and no
+// temporary file beside it; the error is the file layer's I/O error.
+TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasAndNoTemporary) {
+    const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+    std::vector<std::string> inputSection;
+    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    int code = 0;
+    {
+        FileSizeLimit limit(2000);  // the input section fits, the whole file does not
+        try {
+            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+        } catch (const EInOutError& error) {
+            code = error.errorCode;
+        }
+    }
+    EXPECT_EQ(code, EFBIG);
+    EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection());
+    EXPECT_EQ(DirectoryEntries("."), std::vector<std::string>{"Result.txt"});
+    sigset_t pending;
+    sigemptyset(&pending);
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_FALSE(sigismember(&pending, SIGXFSZ)) << "the held-back signal was left pending";
+}
+
+// Without the right to create a file beside it, a writable file is still
+// written, in place.
+TEST_F(ResultFileTest, AFileInAFolderClosedToNewFilesIsWrittenInPlace) {
+    if (geteuid() == 0) GTEST_SKIP() << "write permission is not enforced for root";
+    fs::create_directory("closed");
+    WriteFileBytes("closed/Result.txt", "earlier run\r\n");
+    fs::permissions("closed", fs::perms::owner_read | fs::perms::owner_exec);
+    const TAnalysisParameters parameters = DefaultParameters("closed/Result.txt");
+    std::vector<std::string> inputSection;
+    const bool inputWritten = WriteInputData(parameters, &inputSection);
+    const bool resultsWritten =
+        WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+    fs::permissions("closed", fs::perms::owner_all);
+    EXPECT_TRUE(inputWritten && resultsWritten);
+    EXPECT_EQ(FileBytes("closed/Result.txt"), ExpectedInputSection() + ExpectedResultSection());
+}
+
 TEST_F(ResultFileTest, NamesThatCannotBeOpenedWriteNothing) {
     fs::create_directory("folder");
     const std::vector<std::string> names = {"missing/Result.txt", "", "folder", std::string("a\0b", 3)};
@@ -518,32 +660,58 @@ TEST_F(ResultFileTest, AFullDiskRaisesTheDiskFullError) {
     EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
 }
 
+// Each errno gets the file layer code whose text says the same thing, or a code
+// without a text of its own, shown as "I/O エラー (n)".
 TEST(InOutError, MapsSystemErrorsToFileLayerCodesAndMessages) {
     struct Case {
         int errnoValue;
         int code;
-        const char* message;
+        const char* message;  // nullptr: "I/O エラー (code)"
     };
     const Case cases[] = {
         {ENOENT, 2, "ファイルが見つかりません"},
         {ENOTDIR, 3, "ファイル名の指定が間違っています"},
+        {ENAMETOOLONG, 3, "ファイル名の指定が間違っています"},
+        {ELOOP, 3, "ファイル名の指定が間違っています"},
+        {EISDIR, 3, "ファイル名の指定が間違っています"},
+        {EINVAL, 3, "ファイル名の指定が間違っています"},
         {EMFILE, 4, "オープンしたファイルが多すぎます"},
+        {ENFILE, 4, "オープンしたファイルが多すぎます"},
         {EACCES, 5, "ファイルへのアクセスが拒否されました"},
         {EPERM, 5, "ファイルへのアクセスが拒否されました"},
+        {EROFS, 5, "ファイルへのアクセスが拒否されました"},
         {ENOSPC, 101, "ディスクがいっぱいです"},
-        {EIO, 5, "ファイルへのアクセスが拒否されました"},  // EIO is 5 on this system
-        {EROFS, EROFS, nullptr},
-        {EDQUOT, EDQUOT, nullptr},
+        {EDQUOT, 101, "ディスクがいっぱいです"},
+        {EIO, 29, nullptr},  // a write fault, not a denied access
+        {EPIPE, EPIPE, nullptr},
+        {EFBIG, EFBIG, nullptr},
+        // Their numbers are codes with texts of their own, which they do not mean.
+        {ESRCH, 1000 + ESRCH, nullptr},
+        {EINTR, 1000 + EINTR, nullptr},
+        {ENETDOWN, 1000 + ENETDOWN, nullptr},
+        {ENETUNREACH, 1000 + ENETUNREACH, nullptr},
+        {EISCONN, 1000 + EISCONN, nullptr},
     };
     for (const Case& c : cases) {
         int code = InOutErrorCode(c.errnoValue);
         EXPECT_EQ(code, c.code) << c.errnoValue;
         std::string expected = c.message ? c.message : "I/O エラー (" + std::to_string(c.code) + ")";
-        EXPECT_EQ(InOutErrorMessage(code), expected);
+        EXPECT_EQ(InOutErrorMessage(code), expected) << c.errnoValue;
     }
     EXPECT_EQ(InOutErrorMessage(100), "ファイルの末尾以降を読み込みました");
     EXPECT_EQ(InOutErrorMessage(106), "入力値が数値ではありません");
     EXPECT_EQ(InOutErrorMessage(112), "I/O エラー (112)");
+}
+
+// Whatever the system reports, only the errnos named above reach a text of its own.
+TEST(InOutError, NoOtherErrnoClaimsACauseOfItsOwn) {
+    const std::vector<int> meant = {ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP,  EISDIR, EINVAL, EMFILE,
+                                    ENFILE, EACCES,  EPERM,        EROFS,  ENOSPC, EDQUOT};
+    for (int errnoValue = 1; errnoValue < 4096; ++errnoValue) {
+        if (std::find(meant.begin(), meant.end(), errnoValue) != meant.end()) continue;
+        const int code = InOutErrorCode(errnoValue);
+        EXPECT_EQ(InOutErrorMessage(code), "I/O エラー (" + std::to_string(code) + ")") << errnoValue;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The fifteen texts a command-line run starts from: the default case, or the
+// fourteen values of a data file, and the result file name.
+
+#include <optional>
+#include <string>
+
+#include "CalculationRun.h"
+
+namespace fluvane::cli {
+
+// The default values with the user's decimal separator in place of ".", so that
+// the default case reads under every locale.
+TEntryTexts DefaultCaseTexts(const std::string& resultFileName);
+
+// All fourteen values of the data file (the command line has no disabled
+// fields), or nothing after its message has been shown.
+std::optional<TEntryTexts> DataFileCaseTexts(const std::string& path, const std::string& resultFileName);
+
+}  // namespace fluvane::cli

@@ -1,0 +1,27 @@
+#include "ConsoleMessages.h"
+
+#include <iostream>
+
+#include "ConsoleOutput.h"
+#include "ResultFileLines.h"
+
+namespace fluvane::cli {
+
+void TConsoleMessages::ShowMessage(const std::string& text) { WriteMessageLine(text); }
+
+void TConsoleMessages::ShowErrorMessage(const std::string& text) { WriteMessageLine(text); }
+
+void TConsoleMessages::ShowNotice(const std::string& text) { WriteMessageLine(text); }
+
+void TConsoleMessages::ShowFinish(SolveOutcome) {
+    const std::string pressure = EntrancePressureLine(solution_);
+    const std::string uniformity = UniformityLine(solution_);
+    if (summaryStream_ == SummaryStream::StandardError) {
+        WriteMessageLine(pressure);
+        WriteMessageLine(uniformity);
+        return;
+    }
+    std::cout << pressure << '\n' << uniformity << '\n';
+}
+
+}  // namespace fluvane::cli

@@ -1,0 +1,27 @@
+#pragma once
+// What a run reports, on the console: every message, error and notice as one
+// line on standard error, and the summary lines of a finished run on standard
+// output, or on standard error when standard output is the result file itself.
+
+#include "CalculationRun.h"
+
+namespace fluvane::cli {
+
+enum class SummaryStream { StandardOutput, StandardError };
+
+class TConsoleMessages : public TRunMessages {
+public:
+    TConsoleMessages(const TFlowSolution& solution, SummaryStream summaryStream)
+        : solution_(solution), summaryStream_(summaryStream) {}
+
+    void ShowMessage(const std::string& text) override;
+    void ShowErrorMessage(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    void ShowFinish(SolveOutcome outcome) override;
+
+private:
+    const TFlowSolution& solution_;
+    SummaryStream summaryStream_;
+};
+
+}  // namespace fluvane::cli

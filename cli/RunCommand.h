@@ -1,0 +1,28 @@
+#pragma once
+// One calculation run from the command line, and the exit status it ends with.
+
+#include <optional>
+#include <string>
+
+#include "RunExports.h"
+
+namespace fluvane::cli {
+
+enum ExitStatus {
+    kExitConverged = 0,
+    kExitError = 1,
+    kExitUsageOrDataFile = 2,
+    kExitNotConverged = 3,
+    kExitResultFileNotOpened = 4,
+    kExitExportNotWritten = 5,
+};
+
+struct TRunRequest {
+    std::optional<std::string> dataFile;  // nothing: the default case
+    std::string resultFileName;
+    TExportRequest exports;
+};
+
+int RunCommand(const TRunRequest& request);
+
+}  // namespace fluvane::cli

@@ -1,0 +1,48 @@
+#include "InputNotices.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "NumberText.h"
+#include "ParameterNames.h"
+#include "ShortestNumber.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr int kTaperFactorIndex = 1;
+
+// The value as typed numbers read: shortest, with the user's decimal separator.
+std::string ValueText(double value) {
+    std::string text = ShortestRoundTrip(value);
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+// "Slot gap" → "a slot gap", "End slot length" → "an end slot length".
+std::string WithArticle(const std::string& label) {
+    std::string words = label;
+    words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    const bool vowel = std::string("aeiou").find(words[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + words;
+}
+
+std::string NegativeInputNotice(const TParameterName& name, double value) {
+    const std::string unit = std::string(name.unit) == "-" ? "" : std::string(" ") + name.unit;
+    return std::string("Notice: ") + name.label + " " + name.symbol + " = " + ValueText(value) + unit +
+           " is negative; " + WithArticle(name.label) + " must be positive.";
+}
+
+}  // namespace
+
+std::vector<std::string> ImpossibleInputNotices(const TAnalysisParameters& parameters) {
+    std::vector<std::string> notices;
+    for (int k = 0; k < kParameterCount; ++k) {
+        const double value = parameters.*kParameterFields[k];
+        if (k != kTaperFactorIndex && value < 0) notices.push_back(NegativeInputNotice(kParameterNames[k], value));
+    }
+    return notices;
+}
+
+}  // namespace fluvane
