@@ -12,6 +12,7 @@
 #include "DataFile.h"
 #include "NumberText.h"
 #include "ResultFileLines.h"
+#include "StudyCommands.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ int ExitStatusFor(RunOutcome outcome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "fluvane-cli sweep|design|optimise …"; a data file of that name is reached as ./sweep.
+    if (const std::optional<int> status = RunStudyCommand(argc, argv)) return *status;
+
     CLI::App app{"Fluvane: flow distribution of an end-fed slot die with a tapered cavity.\n"
                  "Writes the result file (input echo, station table, entrance pressure, uniformity)."};
     std::string dataFile;
