@@ -33,7 +33,7 @@ std::string DesignText(const TAnalysisParameters& base, const TDesignReport& rep
     const TUniformFlowDesign& d = report.design;
     return "Uniform-flow design for n = " + RoundTripText(base.powerLawIndex) + ", inertia neglected:\n" +
            "   gamma = " + RoundTripText(report.asWritten.taperFactor) + "   (2n/(3n+1) = " +
-           FixedText(d.continuousTaperFactor, 6) + " for a continuous cavity, corrected for the 50 segments)\n" +
+           RoundTripText(d.continuousTaperFactor) + " for a continuous cavity, corrected for the 50 segments)\n" +
            "   Lend  = " + RoundTripText(report.asWritten.endSlotLength) + " cm   (the land drops " +
            FixedText(d.landDrop, 6) + " cm from Lin = " + RoundTripText(base.entranceSlotLength) + " cm)\n" +
            "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures) + "\n" +

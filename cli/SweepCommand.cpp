@@ -48,7 +48,8 @@ std::string CaseValuesText(const TSweepGrid& grid, std::size_t index) {
 // the figure that says whether the die copes with the whole range.
 std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
-    std::string line = std::to_string(figures.size()) + " cases: " + std::to_string(summary.converged) +
+    std::string line = std::to_string(figures.size()) + (figures.size() == 1 ? " case: " : " cases: ") +
+                       std::to_string(summary.converged) +
                        " converged, " + std::to_string(summary.notConverged) + " did not converge, " +
                        std::to_string(summary.errors) + " ended in an error.";
     if (summary.worstCase) {
