@@ -15,7 +15,7 @@ TSweepGrid GridNearDefaults() {
     for (int k = 0; k < kParameterCount; ++k) {
         grid.base.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
     }
-    grid.axes = {ParseSweepSpec("gamma=0.05:0.15:40"), ParseSweepSpec("Lend=2.3:2.7:50")};
+    grid.axes = {ParseSweepAxis("gamma=0.05:0.15:40"), ParseSweepAxis("Lend=2.3:2.7:50")};
     return grid;
 }
 

@@ -20,7 +20,7 @@ constexpr double kPascalsPerMegapascal = 1e6;
 
 struct TOptimiseArguments {
     std::string dataFile;
-    std::vector<std::string> specs;
+    std::vector<std::string> axisTexts;
     std::string maxPressureText;  // MPa, written with "."
     int threads = 0;
     std::string outputName = "best.txt";
@@ -81,7 +81,7 @@ std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArgume
     app.name("fluvane-cli optimise");
     app.add_option("DATAFILE", arguments.dataFile,
                    "Data file of 14 lines \"label = value\"; without it the default case");
-    app.add_option("--vary", arguments.specs,
+    app.add_option("--vary", arguments.axisTexts,
                    "NAME=LOW:HIGH, NAME one of Ain gamma Pein Lin Lend W H lambda alpha eta0 gamma0 n rho Qin;\n"
                    "numbers always written with \".\". Repeat for more inputs.")
         ->required()
@@ -97,16 +97,16 @@ std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArgume
 }
 
 // The bounds and the cap; the message of the first that cannot be used.
-std::optional<int> ReadProblemSpecs(const TOptimiseArguments& arguments, TOptimiseProblem& problem) {
+std::optional<int> ReadProblemBounds(const TOptimiseArguments& arguments, TOptimiseProblem& problem) {
     try {
-        for (const std::string& spec : arguments.specs) problem.axes.push_back(ParseBoundsSpec(spec));
+        for (const std::string& axisText : arguments.axisTexts) problem.axes.push_back(ParseBoundsAxis(axisText));
         CheckBoundsAxes(problem.axes);
         if (!arguments.maxPressureText.empty()) {
-            const double megapascals = ParseSpecNumber(arguments.maxPressureText, "--max-pressure");
-            if (!(megapascals > 0)) throw EStudySpecError("--max-pressure must be positive");
+            const double megapascals = ParseStudyNumber(arguments.maxPressureText, "--max-pressure");
+            if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
             problem.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
         }
-    } catch (const EStudySpecError& error) {
+    } catch (const EStudyInputError& error) {
         std::cerr << error.message() << '\n';
         return kStudyExitBadInput;
     }
@@ -120,7 +120,7 @@ int RunOptimiseCommand(int argc, char** argv) {
     if (std::optional<int> status = ParseOptimiseArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
     TOptimiseProblem problem;
-    if (std::optional<int> status = ReadProblemSpecs(arguments, problem)) return *status;
+    if (std::optional<int> status = ReadProblemBounds(arguments, problem)) return *status;
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
     problem.base = *base;

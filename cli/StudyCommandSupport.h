@@ -19,7 +19,7 @@ namespace fluvane {
 enum StudyExitStatus {
     kStudyExitDone = 0,
     kStudyExitNotWritten = 1,    // an output could not be written
-    kStudyExitBadInput = 2,      // usage, a bad spec, a data file that cannot be used
+    kStudyExitBadInput = 2,      // usage, a bad --vary, a data file that cannot be used
     kStudyExitNothingFound = 3,  // no design exists / no feasible case was found
 };
 

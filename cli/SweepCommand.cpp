@@ -21,7 +21,7 @@ namespace {
 
 struct TSweepArguments {
     std::string dataFile;
-    std::vector<std::string> specs;
+    std::vector<std::string> axisTexts;
     int threads = 0;
     std::string csvName = "-";
     std::string jsonName;
@@ -85,7 +85,7 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
     app.name("fluvane-cli sweep");
     app.add_option("DATAFILE", arguments.dataFile,
                    "Data file of 14 lines \"label = value\" (locale's decimal separator); without it the default case");
-    app.add_option("--vary", arguments.specs,
+    app.add_option("--vary", arguments.axisTexts,
                    "NAME=START:STOP:COUNT (COUNT values, both ends included) or NAME=V1,V2,... ; NAME is one of\n"
                    "Ain gamma Pein Lin Lend W H lambda alpha eta0 gamma0 n rho Qin. Numbers here are always\n"
                    "written with \".\" as the decimal point, whatever the locale. Repeat for a grid.")
@@ -113,9 +113,9 @@ int RunSweepCommand(int argc, char** argv) {
 
     TSweepGrid grid;
     try {
-        for (const std::string& spec : arguments.specs) grid.axes.push_back(ParseSweepSpec(spec));
+        for (const std::string& axisText : arguments.axisTexts) grid.axes.push_back(ParseSweepAxis(axisText));
         CheckSweepAxes(grid.axes);
-    } catch (const EStudySpecError& error) {
+    } catch (const EStudyInputError& error) {
         std::cerr << error.message() << '\n';
         return kStudyExitBadInput;
     }

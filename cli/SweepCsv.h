@@ -8,7 +8,7 @@
 
 #include "AnalysisParameters.h"
 #include "CaseFigures.h"
-#include "SweepSpec.h"
+#include "SweepAxes.h"
 
 namespace fluvane {
 

@@ -12,8 +12,8 @@
 
 namespace fluvane {
 
-// A spec that cannot be used, with a message that says why.
-class EStudySpecError : public EFluvaneError {
+// An axis text that cannot be used, with a message that says why.
+class EStudyInputError : public EFluvaneError {
 public:
     using EFluvaneError::EFluvaneError;
 };
@@ -35,21 +35,21 @@ constexpr std::size_t kMostSweepCases = 1'000'000;
 
 // NAME=START:STOP:COUNT gives COUNT values START + (STOP − START)·k/(COUNT − 1),
 // k = 0 … COUNT − 1, both ends exact (START alone for COUNT = 1);
-// NAME=V1,V2,… gives the values as listed. Throws EStudySpecError.
-TSweepAxis ParseSweepSpec(std::string_view spec);
+// NAME=V1,V2,… gives the values as listed. Throws EStudyInputError.
+TSweepAxis ParseSweepAxis(std::string_view axisText);
 
-// NAME=LOW:HIGH with LOW < HIGH. Throws EStudySpecError.
-TBoundsAxis ParseBoundsSpec(std::string_view spec);
+// NAME=LOW:HIGH with LOW < HIGH. Throws EStudyInputError.
+TBoundsAxis ParseBoundsAxis(std::string_view axisText);
 
-// A finite number written with "." (as in the specs); throws EStudySpecError
+// A finite number written with "." (as in the axis texts); throws EStudyInputError
 // naming what the number is for.
-double ParseSpecNumber(std::string_view text, std::string_view what);
+double ParseStudyNumber(std::string_view text, std::string_view what);
 
 // Rejects an input named twice and, for sweeps, grids of more than kMostSweepCases cases.
 void CheckSweepAxes(const std::vector<TSweepAxis>& axes);
 void CheckBoundsAxes(const std::vector<TBoundsAxis>& axes);
 
-// "Ain gamma Pein … Qin": the names a spec may use.
+// "Ain gamma Pein … Qin": the names an axis text may use.
 std::string ValidInputNames();
 
 }  // namespace fluvane

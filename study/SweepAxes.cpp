@@ -1,4 +1,4 @@
-#include "SweepSpec.h"
+#include "SweepAxes.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,25 +30,25 @@ struct TNamedText {
     std::string_view valueText;
 };
 
-TNamedText SplitName(std::string_view spec, const char* forms) {
-    const std::size_t equals = spec.find('=');
+TNamedText SplitName(std::string_view axisText, const char* forms) {
+    const std::size_t equals = axisText.find('=');
     if (equals == std::string_view::npos) {
-        throw EStudySpecError(Quoted(spec) + " is not of the form " + forms);
+        throw EStudyInputError(Quoted(axisText) + " is not of the form " + forms);
     }
-    const std::string_view name = spec.substr(0, equals);
+    const std::string_view name = axisText.substr(0, equals);
     const std::optional<int> parameter = ParameterIndexByShortName(name);
     if (!parameter) {
-        throw EStudySpecError("unknown input " + Quoted(name) + " in " + Quoted(spec) +
+        throw EStudyInputError("unknown input " + Quoted(name) + " in " + Quoted(axisText) +
                               "; the inputs are: " + ValidInputNames());
     }
-    return {*parameter, spec.substr(equals + 1)};
+    return {*parameter, axisText.substr(equals + 1)};
 }
 
-std::size_t ParseCount(std::string_view text, std::string_view spec) {
+std::size_t ParseCount(std::string_view text, std::string_view axisText) {
     std::size_t count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (error != std::errc() || end != text.data() + text.size() || count == 0 || count > kMostSweepCases) {
-        throw EStudySpecError("COUNT " + Quoted(text) + " in " + Quoted(spec) +
+        throw EStudyInputError("COUNT " + Quoted(text) + " in " + Quoted(axisText) +
                               " is not a whole number from 1 to " + std::to_string(kMostSweepCases));
     }
     return count;
@@ -77,41 +77,41 @@ std::string ValidInputNames() {
     return names;
 }
 
-double ParseSpecNumber(std::string_view text, std::string_view what) {
+double ParseStudyNumber(std::string_view text, std::string_view what) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        throw EStudySpecError(Quoted(text) + " in " + std::string(what) +
+        throw EStudyInputError(Quoted(text) + " in " + std::string(what) +
                               " is not a number (numbers are written with \".\" as the decimal point)");
     }
     return value;
 }
 
-TSweepAxis ParseSweepSpec(std::string_view spec) {
-    const TNamedText named = SplitName(spec, kSweepForms);
-    const std::string where = Quoted(spec);
+TSweepAxis ParseSweepAxis(std::string_view axisText) {
+    const TNamedText named = SplitName(axisText, kSweepForms);
+    const std::string where = Quoted(axisText);
     TSweepAxis axis{named.parameter, {}};
     if (named.valueText.find(':') != std::string_view::npos) {
         const std::vector<std::string_view> parts = Split(named.valueText, ':');
         if (parts.size() != 3) {
-            throw EStudySpecError(where + " is not of the form NAME=START:STOP:COUNT");
+            throw EStudyInputError(where + " is not of the form NAME=START:STOP:COUNT");
         }
-        const double start = ParseSpecNumber(parts[0], where);
-        const double stop = ParseSpecNumber(parts[1], where);
-        axis.values = RangeValues(start, stop, ParseCount(parts[2], spec));
+        const double start = ParseStudyNumber(parts[0], where);
+        const double stop = ParseStudyNumber(parts[1], where);
+        axis.values = RangeValues(start, stop, ParseCount(parts[2], axisText));
         return axis;
     }
-    for (std::string_view item : Split(named.valueText, ',')) axis.values.push_back(ParseSpecNumber(item, where));
+    for (std::string_view item : Split(named.valueText, ',')) axis.values.push_back(ParseStudyNumber(item, where));
     return axis;
 }
 
-TBoundsAxis ParseBoundsSpec(std::string_view spec) {
-    const TNamedText named = SplitName(spec, kBoundsForm);
-    const std::string where = Quoted(spec);
+TBoundsAxis ParseBoundsAxis(std::string_view axisText) {
+    const TNamedText named = SplitName(axisText, kBoundsForm);
+    const std::string where = Quoted(axisText);
     const std::vector<std::string_view> parts = Split(named.valueText, ':');
-    if (parts.size() != 2) throw EStudySpecError(where + " is not of the form " + kBoundsForm);
-    TBoundsAxis axis{named.parameter, ParseSpecNumber(parts[0], where), ParseSpecNumber(parts[1], where)};
-    if (!(axis.low < axis.high)) throw EStudySpecError("LOW must be less than HIGH in " + where);
+    if (parts.size() != 2) throw EStudyInputError(where + " is not of the form " + kBoundsForm);
+    TBoundsAxis axis{named.parameter, ParseStudyNumber(parts[0], where), ParseStudyNumber(parts[1], where)};
+    if (!(axis.low < axis.high)) throw EStudyInputError("LOW must be less than HIGH in " + where);
     return axis;
 }
 
@@ -121,7 +121,7 @@ void CheckNamedOnce(const std::vector<int>& parameters) {
     std::set<int> seen;
     for (int parameter : parameters) {
         if (!seen.insert(parameter).second) {
-            throw EStudySpecError(std::string("input \"") + kParameterNames[parameter].shortName +
+            throw EStudyInputError(std::string("input \"") + kParameterNames[parameter].shortName +
                                   "\" is given more than once");
         }
     }
@@ -136,7 +136,7 @@ void CheckSweepAxes(const std::vector<TSweepAxis>& axes) {
         parameters.push_back(axis.parameter);
         cases *= axis.values.size();  // each factor ≤ kMostSweepCases, so no wrap before the test
         if (cases > kMostSweepCases) {
-            throw EStudySpecError("the sweep has more than " + std::to_string(kMostSweepCases) + " cases");
+            throw EStudyInputError("the sweep has more than " + std::to_string(kMostSweepCases) + " cases");
         }
     }
     CheckNamedOnce(parameters);
