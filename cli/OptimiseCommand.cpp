@@ -75,7 +75,7 @@ TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& resul
 std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArguments& arguments) {
     CLI::App app{"Finds the most uniform outflow with the chosen inputs within their bounds (the other inputs as\n"
                  "in the case), optionally under a cap on the entrance pressure. Local searches (NLopt BOBYQA, or\n"
-                 "COBYLA with a cap or for one input) start from the uniform-flow design, the centre of the bounds\n"
+                 "COBYLA under a cap) start from the uniform-flow design, the centre of the bounds\n"
                  "and the case itself. A case that does not converge or ends in an error never counts. Writes the\n"
                  "best case as a data file. Exit status 3 when no feasible case was found."};
     app.name("fluvane-cli optimise");

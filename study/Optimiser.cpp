@@ -96,10 +96,10 @@ public:
 
     TBestCase Run(const std::vector<double>& start) {
         const unsigned dimension = static_cast<unsigned>(problem_.axes.size());
-        // BOBYQA models the objective with quadratics; it needs two inputs or
-        // more and cannot take constraints, where COBYLA steps in.
+        // BOBYQA models the objective with quadratics within the bounds; it takes
+        // no constraints, so COBYLA searches under a pressure cap.
         const bool capped = problem_.maxEntrancePressure.has_value();
-        const nlopt::algorithm algorithm = capped || dimension < 2 ? nlopt::LN_COBYLA : nlopt::LN_BOBYQA;
+        const nlopt::algorithm algorithm = capped ? nlopt::LN_COBYLA : nlopt::LN_BOBYQA;
         nlopt::opt search(algorithm, dimension);
         search.set_lower_bounds(std::vector<double>(dimension, 0.0));
         search.set_upper_bounds(std::vector<double>(dimension, 1.0));
