@@ -13,6 +13,7 @@
 #include "ProcessGuards.h"
 #include "RunCommand.h"
 #include "RunExports.h"
+#include "StudyCommands.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ using namespace fluvane;
 using namespace fluvane::cli;
 
 int ParseAndRun(int argc, char** argv) {
+    // "fluvane-cli sweep|design|optimise …"; a data file of that name is reached as ./sweep.
+    if (const std::optional<int> status = RunStudyCommand(argc, argv)) return *status;
+
     CLI::App app{"Fluvane: flow distribution of an end-fed slot die with a tapered cavity.\n"
                  "Writes the result file (input echo, station table, entrance pressure, uniformity)."};
     std::string dataFile;

@@ -8,7 +8,8 @@ packages=(
   clang libclang-rt-14-dev                         # libFuzzer targets
   libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
   libcli11-dev                                     # command-line options
-  nlohmann-json3-dev                               # JSON export
+  libnlopt-cxx-dev                                 # the design optimiser (NLopt)
+  nlohmann-json3-dev                               # JSON output
   qt6-base-dev libgl-dev                           # the window
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
   fonts-ipafont-gothic                             # Japanese messages

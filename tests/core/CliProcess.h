@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,26 @@ inline std::string CaseFileText(const std::vector<std::pair<int, std::string>>& 
         text += std::string(kParameterNames[k].shortName) + " = " + value + "\r\n";
     }
     return text;
+}
+
+// Runs a shell command line: arguments as the shell reads them, with
+// standard output and standard error kept in cli-out.txt and cli-err.txt.
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// environment: "NAME=value …" put before the command, or empty.
+inline CliRun RunCommandLine(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        environment + " '" + FLUVANE_CLI_PATH + "' " + arguments + " >cli-out.txt 2>cli-err.txt";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = FileBytes("cli-out.txt");
+    run.err = FileBytes("cli-err.txt");
+    return run;
 }
 
 }  // namespace fluvane::testing

@@ -1,0 +1,167 @@
+// fluvane-cli optimise: the most uniform case within bounds on chosen inputs,
+// optionally under a cap on the entrance pressure, written as a data file.
+
+#include <string>
+#include <vector>
+
+#include "NumberText.h"
+#include "Optimiser.h"
+#include "ParameterNames.h"
+#include "ProgressBar.h"
+#include "StudyCommandSupport.h"
+#include "StudyCommands.h"
+#include "StudyJson.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr double kPascalsPerMegapascal = 1e6;
+
+struct TOptimiseArguments {
+    std::string dataFile;
+    std::vector<std::string> axisTexts;
+    std::string maxPressureText;  // MPa, written with "."
+    int threads = 0;
+    std::string outputName = "best.txt";
+    std::string jsonName;
+};
+
+std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
+    std::vector<int> inputs;
+    for (const TBoundsAxis& axis : problem.axes) inputs.push_back(axis.parameter);
+    return inputs;
+}
+
+std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result,
+                     const TAnalysisParameters& asWritten, const TCaseFigures& figures) {
+    std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
+                       " starting points:\n";
+    for (const TBoundsAxis& axis : problem.axes) {
+        text += std::string("   ") + kParameterNames[axis.parameter].shortName + " = " +
+                RoundTripText(asWritten.*kParameterFields[axis.parameter]) + "   (bounds " + RoundTripText(axis.low) +
+                " to " + RoundTripText(axis.high) + ")\n";
+    }
+    return text + "   " + FiguresSentence(figures) + "\n";
+}
+
+std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseResult& result) {
+    std::string text = "No feasible case in " + std::to_string(result.solves) +
+                       " solves: every case gave up, ended in an error";
+    if (problem.maxEntrancePressure) {
+        text += " or needs an entrance pressure above " +
+                FixedText(*problem.maxEntrancePressure / kPascalsPerMegapascal, 6) + " MPa";
+    }
+    return text + ".\n";
+}
+
+TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& result,
+                   const TAnalysisParameters* asWritten, const TCaseFigures& figures, const std::string& fileName) {
+    TJson document = StudyDocument("optimise", problem.base);
+    TJson& bounds = document["bounds"] = TJson::object();
+    for (const TBoundsAxis& axis : problem.axes) {
+        bounds[kParameterNames[axis.parameter].shortName] = {axis.low, axis.high};
+    }
+    document["max_entrance_pressure_Pa"] =
+        problem.maxEntrancePressure ? NumberOrNull(*problem.maxEntrancePressure) : TJson(nullptr);
+    document["found"] = result.found;
+    document["best"] = asWritten ? CaseJson(*asWritten, ChosenInputs(problem), figures) : TJson(nullptr);
+    document["solves"] = result.solves;
+    document["starts"] = result.starts;
+    document["data_file"] = asWritten ? TJson(fileName) : TJson(nullptr);
+    return document;
+}
+
+std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArguments& arguments) {
+    CLI::App app{"Finds the most uniform outflow with the chosen inputs within their bounds (the other inputs as\n"
+                 "in the case), optionally under a cap on the entrance pressure. Local searches (NLopt BOBYQA, or\n"
+                 "COBYLA under a cap) start from the uniform-flow design, the centre of the bounds\n"
+                 "and the case itself. A case that does not converge or ends in an error never counts. Writes the\n"
+                 "best case as a data file. Exit status 3 when no feasible case was found."};
+    app.name("fluvane-cli optimise");
+    app.add_option("DATAFILE", arguments.dataFile,
+                   "Data file of 14 lines \"label = value\"; without it the default case");
+    app.add_option("--vary", arguments.axisTexts,
+                   "NAME=LOW:HIGH, NAME one of Ain gamma Pein Lin Lend W H lambda alpha eta0 gamma0 n rho Qin;\n"
+                   "numbers always written with \".\". Repeat for more inputs.")
+        ->required()
+        ->allow_extra_args(false);
+    app.add_option("--max-pressure", arguments.maxPressureText, "Cap on the entrance pressure, MPa (written with \".\")");
+    app.add_option("-j,--jobs", arguments.threads, "Threads for the searches (default: one per core)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("-o,--output", arguments.outputName, "Data file to write the best case to")->capture_default_str();
+    app.add_option("--json", arguments.jsonName,
+                   "Also write the result as JSON to this file (\"-\": standard output; the text then goes to\n"
+                   "standard error)");
+    return ParseStudyArguments(app, argc, argv);
+}
+
+// The bounds and the cap; the message of the first that cannot be used.
+std::optional<int> ReadProblemBounds(const TOptimiseArguments& arguments, TOptimiseProblem& problem) {
+    try {
+        for (const std::string& axisText : arguments.axisTexts) problem.axes.push_back(ParseBoundsAxis(axisText));
+        CheckBoundsAxes(problem.axes);
+        if (!arguments.maxPressureText.empty()) {
+            const double megapascals = ParseStudyNumber(arguments.maxPressureText, "--max-pressure");
+            if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
+            problem.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
+        }
+    } catch (const EStudyInputError& error) {
+        std::cerr << error.message() << '\n';
+        return kStudyExitBadInput;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunOptimiseCommand(int argc, char** argv) {
+    TOptimiseArguments arguments;
+    if (std::optional<int> status = ParseOptimiseArguments(argc, argv, arguments)) return *status;
+    RefreshDecimalSeparator();
+    TOptimiseProblem problem;
+    if (std::optional<int> status = ReadProblemBounds(arguments, problem)) return *status;
+    const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
+    if (!base) return kStudyExitBadInput;
+    problem.base = *base;
+
+    TOutputTarget json;
+    if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
+    std::ostream& text = json.IsStandardOutput() && !arguments.jsonName.empty() ? std::cerr : std::cout;
+
+    TOptimiseResult result;
+    {
+        TProgressBar bar;
+        TStudyOptions options;
+        options.threads = arguments.threads;
+        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
+        result = Optimise(problem, options);
+    }
+
+    std::optional<TAnalysisParameters> asWritten;
+    TCaseFigures figures;
+    std::string plainRunLines;
+    if (result.found) {
+        // The figures printed are those of the file's own values, so that
+        // running the file gives them again.
+        asWritten = CaseAsWritten(result.best);
+        if (!asWritten) return kStudyExitNotWritten;
+        TFlowSolution solution;
+        figures = SolveCase(*asWritten, solution);
+        if (figures.HasFigures()) plainRunLines = PlainRunLines(solution);
+        if (!WriteCaseDataFile(arguments.outputName, *asWritten)) return kStudyExitNotWritten;
+        text << BestText(problem, result, *asWritten, figures) << WrittenText(arguments.outputName, plainRunLines);
+    } else {
+        std::cerr << NothingFoundText(problem, result);
+    }
+    if (!arguments.jsonName.empty()) {
+        json.Stream() << OptimiseJson(problem, result, asWritten ? &*asWritten : nullptr, figures, arguments.outputName)
+                             .dump(2)
+                      << '\n';
+        if (!json.Finish()) return kStudyExitNotWritten;
+    }
+    if (!StandardOutputWritten()) return kStudyExitNotWritten;
+    return result.found ? kStudyExitDone : kStudyExitNothingFound;
+}
+
+}  // namespace fluvane

@@ -1,0 +1,156 @@
+#include "StudyCommandSupport.h"
+
+#include <array>
+#include <cstdio>
+
+#include "CalculationRun.h"
+#include "DataFile.h"
+#include "Errors.h"
+#include "NumberText.h"
+#include "ResultFileLines.h"
+#include "ShortestNumber.h"
+
+namespace fluvane {
+
+namespace {
+
+// The labels of a data file as people write them (ASCII, like the README's example).
+constexpr std::array<const char*, kParameterCount> kDataFileLabels = {
+    "   Entrance cross sectional area   Ain (cm2)    =  ",
+    "   Cavity taper factor   gamma (-)              =  ",
+    "   Entrance cavity perimeter   Pein (cm)        =  ",
+    "   Entrance slot length   Lin (cm)              =  ",
+    "   End slot length   Lend (cm)                  =  ",
+    "   Die width   W (cm)                           =  ",
+    "   Slot gap   H (cm)                            =  ",
+    "   Shape factor for viscous friction   lambda   =  ",
+    "   Shape factor for inertia   alpha (-)         =  ",
+    "   Reference viscosity   eta0 (Pa.s)            =  ",
+    "   Reference shear rate   gamma0 (1/s)          =  ",
+    "   Power-law index   n (-)                      =  ",
+    "   Density   rho (g/cm3)                        =  ",
+    "   Initial flow rate   Qin (cm3/s)              =  ",
+};
+
+std::string WithLocaleSeparator(std::string text) {
+    for (char& c : text) {
+        if (c == '.') c = decimalSeparator;
+    }
+    return text;
+}
+
+TEntryTexts EntryTextsOf(const TAnalysisParameters& parameters) {
+    TEntryTexts texts;
+    for (int k = 0; k < kParameterCount; ++k) texts[k] = RoundTripText(parameters.*kParameterFields[k]);
+    texts[kParameterCount] = parameters.resultFileName;
+    return texts;
+}
+
+// The texts read like the plain run reads them; its conversion error, if any,
+// shown as the plain run shows it.
+std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
+    TAnalysisParameters parameters;
+    try {
+        ReadInputs(texts, parameters);
+    } catch (const EFluvaneError& error) {
+        std::cerr << ErrorBoxText(error.message()) << '\n';
+        return std::nullopt;
+    }
+    return parameters;
+}
+
+}  // namespace
+
+std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        return status == 0 ? kStudyExitDone : kStudyExitBadInput;
+    }
+    return std::nullopt;
+}
+
+std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
+    TEntryTexts texts = kDefaultEntryTexts;
+    if (!path.empty()) {
+        const std::optional<TDataLines> lines = ReadDataLines(path);
+        if (!lines) {
+            std::cerr << kDataFileCannotOpenMessage << '\n';
+            return std::nullopt;
+        }
+        const std::optional<TDataValues> values = ExtractDataValues(*lines);
+        if (!values) {
+            std::cerr << NotCorrectDataFileMessage(path) << '\n';
+            return std::nullopt;
+        }
+        for (int k = 0; k < kParameterCount; ++k) texts[k] = (*values)[k];
+    }
+    return CaseFromTexts(texts);
+}
+
+bool TOutputTarget::Open(const std::string& name) {
+    name_ = name;
+    if (name == "-") return true;
+    file_ = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
+    if (*file_) return true;
+    std::cerr << "Cannot write \"" << name << "\".\n";
+    return false;
+}
+
+bool TOutputTarget::Finish() {
+    std::ostream& stream = Stream();
+    stream.flush();
+    if (file_) file_->close();
+    if (!stream.fail()) return true;
+    if (file_) std::cerr << "Cannot write \"" << name_ << "\".\n";
+    else std::cerr << "Cannot write to standard output.\n";
+    return false;
+}
+
+bool StandardOutputWritten() {
+    std::cout.flush();
+    if (!std::cout.fail()) return true;
+    std::cerr << "Cannot write to standard output.\n";
+    return false;
+}
+
+std::string WrittenText(const std::string& fileName, const std::string& plainRunLines) {
+    if (plainRunLines.empty()) return "Written to " + fileName + ".\n";
+    return "Written to " + fileName + "; fluvane-cli " + fileName + " prints:\n" + plainRunLines;
+}
+
+std::string FixedText(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return WithLocaleSeparator(buffer);
+}
+
+std::string RoundTripText(double value) { return WithLocaleSeparator(ShortestRoundTrip(value)); }
+
+std::string FiguresSentence(const TCaseFigures& figures) {
+    if (!figures.HasFigures()) return std::string(OutcomeWord(figures.outcome)) + ": " + figures.message;
+    const std::string outcome = figures.outcome == CaseOutcome::Converged ? "converged" : "did not converge";
+    return outcome + ", uniformity " + FixedText(figures.uniformity, 6) + ", entrance pressure " +
+           FixedText(figures.entrancePressure / 1e6, 6) + " MPa (" + std::to_string(figures.sweeps) + " sweeps)";
+}
+
+bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
+    const TEntryTexts texts = EntryTextsOf(parameters);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (int k = 0; k < kParameterCount; ++k) file << kDataFileLabels[k] << texts[k] << "\r\n";
+    file.close();
+    if (file) return true;
+    std::cerr << "Cannot write \"" << path << "\".\n";
+    return false;
+}
+
+std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters) {
+    return CaseFromTexts(EntryTextsOf(parameters));
+}
+
+std::string PlainRunLines(const TFlowSolution& solution) {
+    return EntrancePressureLine(solution) + '\n' + UniformityLine(solution) + '\n';
+}
+
+}  // namespace fluvane

@@ -1,0 +1,79 @@
+#pragma once
+// What the study subcommands share: exit statuses, the case from a data file,
+// where text goes, and the numbers people read.
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AnalysisParameters.h"
+#include "CaseFigures.h"
+#include "FlowSolution.h"
+
+namespace fluvane {
+
+enum StudyExitStatus {
+    kStudyExitDone = 0,
+    kStudyExitNotWritten = 1,    // an output could not be written
+    kStudyExitBadInput = 2,      // usage, a bad --vary, a data file that cannot be used
+    kStudyExitNothingFound = 3,  // no design exists / no feasible case was found
+};
+
+// Parses the subcommand's arguments; an exit status when it is done already
+// (help shown, or a usage error reported).
+std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv);
+
+// The fourteen values of the data file (read like the plain run reads it, with
+// the locale's decimal separator), or of the default case when path is empty.
+// Reports the problem on standard error and gives nothing when it cannot be used.
+std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path);
+
+// A destination named on the command line: "-" is standard output.
+class TOutputTarget {
+public:
+    // Opens the file at once, so that a name that cannot be written is reported
+    // before any case is solved.
+    bool Open(const std::string& name);
+    std::ostream& Stream() { return file_ ? *file_ : std::cout; }
+    // Flushes; false, after saying so on standard error, when something was lost.
+    bool Finish();
+    bool IsStandardOutput() const { return !file_; }
+
+private:
+    std::string name_;
+    std::unique_ptr<std::ofstream> file_;
+};
+
+// Flushes standard output; false, after saying so on standard error, when it failed.
+bool StandardOutputWritten();
+
+// "Written to NAME; fluvane-cli NAME prints:" and the plain run's lines, or just
+// "Written to NAME." when the case has no figures.
+std::string WrittenText(const std::string& fileName, const std::string& plainRunLines);
+
+// A number for people: fixed decimals, the locale's decimal separator.
+std::string FixedText(double value, int decimals);
+// The shortest text that reads back as the same double, with the locale's
+// decimal separator: what a data file holds and what people read beside it.
+std::string RoundTripText(double value);
+
+// "converged, uniformity 0.999880, entrance pressure 0.186007 MPa (27 sweeps)",
+// or "error: <message>".
+std::string FiguresSentence(const TCaseFigures& figures);
+
+// Writes the case as a data file: fourteen "label = value" lines at full
+// precision, which fluvane-cli reads back to the same doubles in this locale.
+bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters);
+
+// The case as fluvane-cli PATH will solve it: the file's texts read back.
+std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters);
+
+// The two summary lines the plain run prints for a solved case ("   Entrance
+// pressure (MPa)  =  …" and "   Uniformity (-)  …"), each ending in a line feed.
+std::string PlainRunLines(const TFlowSolution& solution);
+
+}  // namespace fluvane

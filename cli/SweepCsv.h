@@ -1,0 +1,26 @@
+#pragma once
+// The sweep's table as CSV: UTF-8, LF, a header line, one row per case in grid
+// order. Numbers in shortest round-trip form with "."; an unknown figure is an
+// empty field.
+
+#include <string>
+#include <vector>
+
+#include "AnalysisParameters.h"
+#include "CaseFigures.h"
+#include "SweepAxes.h"
+
+namespace fluvane {
+
+// The varied names in the order given, then
+// outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,message
+std::string SweepCsvHeader(const std::vector<TSweepAxis>& axes);
+
+// The varied values as the solve used them, then the case's figures.
+std::string SweepCsvRow(const std::vector<TSweepAxis>& axes, const TAnalysisParameters& parameters,
+                        const TCaseFigures& figures);
+
+// A field quoted when it holds a comma, a quote or a line break (RFC 4180).
+std::string CsvField(const std::string& text);
+
+}  // namespace fluvane

@@ -1,0 +1,42 @@
+#pragma once
+// Runs independent cases on several threads. Each worker has a solution of its
+// own; the floating-point status flags belong to the thread, so a fault in one
+// worker's case is never seen by another's.
+
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+#include "AnalysisParameters.h"
+#include "CaseFigures.h"
+
+namespace fluvane {
+
+struct TStudyOptions {
+    int threads = 0;  // 0: one per core
+    // Cases done and the total; called from the workers, one call at a time,
+    // with a growing count.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+    // Once stop is requested, no further case starts; those not run stay NotRun.
+    std::stop_token stop;
+};
+
+// The number of workers for count tasks: the requested count, or one per core
+// for 0, never more than the tasks and never less than one.
+int WorkerCount(int requested, std::size_t count);
+
+// Calls work(index, worker) once for every index below count, spread over the
+// workers (worker numbers 0 … WorkerCount − 1; one worker at a time per number).
+// Stops handing out indices once stop is requested. An exception from work is
+// rethrown here after every worker has ended.
+void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
+                            const std::function<void(std::size_t index, int worker)>& work);
+
+// Solves caseAt(0) … caseAt(count − 1); figures in index order, whatever the
+// number of threads. caseAt is called from the workers.
+std::vector<TCaseFigures> SolveCases(std::size_t count,
+                                     const std::function<TAnalysisParameters(std::size_t)>& caseAt,
+                                     const TStudyOptions& options);
+
+}  // namespace fluvane

@@ -1,0 +1,55 @@
+#pragma once
+// The texts that choose what a study varies: NAME=START:STOP:COUNT and
+// NAME=V1,V2,… for sweeps, NAME=LOW:HIGH for the optimiser's bounds. NAME is one
+// of the fourteen short input names. Numbers are written with "." whatever the
+// locale, like the CSV the studies write.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Errors.h"
+
+namespace fluvane {
+
+// An axis text that cannot be used, with a message that says why.
+class EStudyInputError : public EFluvaneError {
+public:
+    using EFluvaneError::EFluvaneError;
+};
+
+struct TSweepAxis {
+    int parameter = 0;           // entry-field index, 0 … 13
+    std::vector<double> values;  // in the order they are swept
+};
+
+struct TBoundsAxis {
+    int parameter = 0;
+    double low = 0;
+    double high = 0;
+};
+
+// The most cases one sweep may hold: far beyond what is solved in minutes, and
+// small enough that the figures of every case fit in memory.
+constexpr std::size_t kMostSweepCases = 1'000'000;
+
+// NAME=START:STOP:COUNT gives COUNT values START + (STOP − START)·k/(COUNT − 1),
+// k = 0 … COUNT − 1, both ends exact (START alone for COUNT = 1);
+// NAME=V1,V2,… gives the values as listed. Throws EStudyInputError.
+TSweepAxis ParseSweepAxis(std::string_view axisText);
+
+// NAME=LOW:HIGH with LOW < HIGH. Throws EStudyInputError.
+TBoundsAxis ParseBoundsAxis(std::string_view axisText);
+
+// A finite number written with "." (as in the axis texts); throws EStudyInputError
+// naming what the number is for.
+double ParseStudyNumber(std::string_view text, std::string_view what);
+
+// Rejects an input named twice and, for sweeps, grids of more than kMostSweepCases cases.
+void CheckSweepAxes(const std::vector<TSweepAxis>& axes);
+void CheckBoundsAxes(const std::vector<TBoundsAxis>& axes);
+
+// "Ain gamma Pein … Qin": the names an axis text may use.
+std::string ValidInputNames();
+
+}  // namespace fluvane

@@ -1,0 +1,27 @@
+#pragma once
+// The cartesian grid of a sweep around one case, in grid order: the first axis
+// varies slowest, the last fastest.
+
+#include <cstddef>
+#include <vector>
+
+#include "AnalysisParameters.h"
+#include "CaseFigures.h"
+#include "ParallelCases.h"
+#include "SweepAxes.h"
+
+namespace fluvane {
+
+struct TSweepGrid {
+    TAnalysisParameters base;      // the values of every input that is not varied
+    std::vector<TSweepAxis> axes;  // in the order given
+
+    std::size_t CaseCount() const;
+    // The case at a grid index: the base with each axis's value set.
+    TAnalysisParameters CaseAt(std::size_t index) const;
+};
+
+// Every case of the grid, solved on options.threads workers; figures in grid order.
+std::vector<TCaseFigures> RunSweep(const TSweepGrid& grid, const TStudyOptions& options);
+
+}  // namespace fluvane
