@@ -1,6 +1,7 @@
 #include "EntrancePressureIteration.h"
 
 #include <cmath>
+#include <optional>
 
 #include "DieProfile.h"
 #include "FaultReplay.h"
@@ -135,9 +136,11 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
 
     const long double Qin = parameters.inletFlowRate;
     TIterationState state;
+    std::optional<TSweepConstants> sweepConstants;
+    std::optional<TFluidConstants> fluidConstants;
     for (;;) {
-        SweepStations(parameters, s);
-        UpdateShearAndViscosity(parameters, s);
+        SweepStations(parameters, s, sweepConstants);
+        UpdateShearAndViscosity(parameters, s, fluidConstants);
         const double R = s.Q[kSegmentCount + 1];
         const double entrancePressure = s.P[1];
         RecordSweep(history, entrancePressure, R);

@@ -3,9 +3,11 @@
 // Runge–Kutta–Gill step across a segment, and a sweep across the die width.
 
 #include <array>
+#include <optional>
 
 #include "AnalysisParameters.h"
 #include "FlowSolution.h"
+#include "Power.h"
 
 namespace fluvane {
 
@@ -49,5 +51,18 @@ void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentPrope
 // From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
 // of any fault raised on the way.
 void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
+
+// What every sweep of one solve uses alike: Δx, the constants of the equations
+// and the power 1/n of the slot flow law with its special cases decided.
+struct TSweepConstants {
+    double dx;
+    TManifoldConstants equations;
+    TFixedExponentPower slotFlowPower;
+};
+
+// SweepStations within a solve: the first sweep forms the constants, inside its
+// own step as every sweep always has, and the later ones reuse them.
+void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution,
+                   std::optional<TSweepConstants>& constants);
 
 }  // namespace fluvane
