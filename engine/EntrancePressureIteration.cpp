@@ -148,6 +148,7 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
         state.CountSweep();
         if (state.GaveUp()) {
             // The rows of the result describe this last sweep; so do its uniformity figures.
+            FinishSlotViscosities(*fluidConstants, s);
             ComputeUniformityIfDefined(parameters, s);
             return SolveOutcome::NotConverged;
         }
@@ -162,6 +163,7 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
             s.P[1] = SteppedEntrancePressure(s.P[1], initialEntrancePressure, state.stepFraction, R > 0);
         }
     }
+    FinishSlotViscosities(*fluidConstants, s);
     ComputeUniformity(parameters, s);
     return SolveOutcome::Converged;
 }

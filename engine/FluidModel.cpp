@@ -1,6 +1,10 @@
 #include "FluidModel.h"
 
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "DieProfile.h"
 #include "FaultReplay.h"
@@ -47,13 +51,46 @@ void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSoluti
 
 namespace {
 
+// The slot viscosity K·γ̇^(n−1) rounded to a double can fault only when the
+// power or the product leaves the range of doubles, or when 0 meets a negative
+// exponent (or NaN, infinity or a negative rate meets the power). For a shear
+// rate in [2^E, 2^(E+1)), |log2 K·γ̇^(n−1)| < |log2 K| + 1 + |n − 1|·(|E| + 1),
+// and every partial product of the repeated squaring stays within the same
+// bound. Keeping that below 1000 binades leaves a wide margin below the 1024 of
+// doubles for the rounding of the logarithm and the exponential. The largest
+// |E| that keeps it there is worked out once per solve, without any operation
+// that could itself raise a flag.
+int FaultlessBinades(long double K, const TFixedExponentPower& power) {
+    if (!std::isfinite(K) || K == 0) return -1;
+    const long double exponent = std::fabs(power.Exponent());
+    if (!std::isfinite(exponent)) return -1;
+    const long double margin = 1000 - (std::abs(std::ilogb(K)) + 1);
+    if (margin < 0) return -1;
+    constexpr int kWidest = 1023;  // every normal double
+    if (margin >= (kWidest + 1) * exponent) return kWidest;
+    const long double binades = margin / exponent - 1;
+    return binades < 0 ? -1 : static_cast<int>(binades);
+}
+
+// True when forming the slot viscosity of this shear rate surely raises no
+// fault: a positive normal rate within the faultless binades, or zero with an
+// exponent n − 1 ≥ 0 (0^(n−1) is then 0 or 1). Subnormal, negative, infinite
+// and NaN rates are left to the step, as is everything when K alone is too large.
+bool SlotViscosityCannotFault(const TFluidConstants& c, double shearRate) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(shearRate);
+    const int signAndExponent = static_cast<int>(bits >> 52);
+    if (signAndExponent == 0) return bits == 0 && c.viscosityPower.Exponent() >= 0 && c.faultlessBinades >= 0;
+    return signAndExponent < 0x7FF && std::abs(signAndExponent - 1023) <= c.faultlessBinades;
+}
+
 TFluidConstants FormFluidConstants(const TAnalysisParameters& parameters) {
     const long double n = parameters.powerLawIndex;
     const long double K = PowerLawConsistency(parameters);
     const long double dx = SegmentLength(parameters);
     const long double cavityViscosityFactor = PowerWithinStep((3 * n + 1) / (4 * n), n);
     const long double slotShearFactor = (2 * n + 1) / n;
-    return {n, K, dx, cavityViscosityFactor, slotShearFactor, TFixedExponentPower(n - 1)};
+    const TFixedExponentPower viscosityPower(n - 1);
+    return {n, K, dx, cavityViscosityFactor, slotShearFactor, viscosityPower, FaultlessBinades(K, viscosityPower)};
 }
 
 long double SlotViscosity(const TFluidConstants& c, double shearRate) {
@@ -78,14 +115,23 @@ void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolutio
         s.SRs[i] = std::fabs((c.slotShearFactor * ((2 * static_cast<long double>(s.DelQ[i])) / c.dx)) /
                              (static_cast<long double>(s.H[i]) * s.H[i]));
         s.VISc[i] = c.cavityViscosityFactor * (c.K * c.viscosityPower.Of(s.SRc[i]));
-        s.VISs[i] = SlotViscosity(c, s.SRs[i]);
+        if (!SlotViscosityCannotFault(c, s.SRs[i])) s.VISs[i] = SlotViscosity(c, s.SRs[i]);
     }
     RaiseOnArithmeticFault();
+}
+
+void FinishSlotViscosities(const TFluidConstants& c, TFlowSolution& s) {
+    [[maybe_unused]] const bool raisedBefore = ArithmeticFaultRaised();
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        if (SlotViscosityCannotFault(c, s.SRs[i])) s.VISs[i] = SlotViscosity(c, s.SRs[i]);
+    }
+    assert(raisedBefore || !ArithmeticFaultRaised());
 }
 
 void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
     std::optional<TFluidConstants> constants;
     UpdateShearAndViscosity(parameters, s, constants);
+    FinishSlotViscosities(*constants, s);
 }
 
 }  // namespace fluvane
