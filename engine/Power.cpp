@@ -30,8 +30,8 @@ long double PowerWithinStep(long double base, long double exponent) {
     if (IsWholeNumber(exponent) && std::fabs(exponent) <= kLargestIntegerExponent) {
         return IntegerPowerWithinStep(base, static_cast<std::int32_t>(std::lrint(exponent)));
     }
-    const long double logarithm = std::log(base);
-    return CheckedIfNotFinite(std::exp(exponent * logarithm));
+    const long double logarithm = ExtendedLog(base);
+    return CheckedIfNotFinite(ExtendedExp(exponent * logarithm));
 }
 
 // An infinite or NaN exponent keeps the general function: telling whether

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ExtendedExpLog.h"
 #include "FloatingPointFaults.h"
 
 namespace fluvane {
@@ -50,7 +51,7 @@ public:
                 return IntegerPowerWithinStep(base, wholeExponent_);
             case Kind::Logarithm:
                 if (base == 0 && exponent_ > 0) return 0;
-                return CheckedIfNotFinite(std::exp(exponent_ * std::log(base)));
+                return CheckedIfNotFinite(ExtendedExp(exponent_ * ExtendedLog(base)));
             case Kind::NotFinite: break;
         }
         return PowerWithinStep(base, exponent_);
