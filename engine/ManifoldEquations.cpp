@@ -1,5 +1,8 @@
 #include "ManifoldEquations.h"
 
+#include <cassert>
+#include <type_traits>
+
 #include "DieProfile.h"
 #include "FaultReplay.h"
 #include "FaultReplayScope.h"
@@ -57,53 +60,108 @@ TSegmentTerms TermsOf(const TManifoldConstants& c, const TSegmentProperties& seg
 // rounding them to doubles can overflow, a fault of the step all the same.
 inline void KeepForItsFaults(double value) { asm volatile("" : : "m"(value)); }
 
+// One segment's step as a lane of GillSteps: the segment's terms, its sweep's
+// power and step, and the state carried across it.
+template <class TState>
+struct TGillLane {
+    const TSegmentTerms* terms;
+    const TFixedExponentPower* slotFlowPower;
+    TState* y;
+    double x;
+    double h;
+};
+
+template <int Lanes, class TState>
+[[gnu::always_inline]] inline void EvaluateDerivatives(const std::array<TGillLane<TState>, Lanes>& lanes,
+                                                       TState (&d)[Lanes]) {
+    for (int l = 0; l < Lanes; ++l) {
+        const TState& y = *lanes[l].y;
+        Derivatives(*lanes[l].terms, *lanes[l].slotFlowPower, y[0], y[1], d[l][0], d[l][1]);
+    }
+}
+
 // Gill's form of the fourth-order Runge–Kutta step. The coefficients are
 // 1 − 1/√2, 1 + 1/√2 and their relatives cut to 11 significant digits, as the
 // results have always been computed with them. k, q and y are rounded to double
 // at every update; the coefficients stay extended. Count is the number of
 // components stepped: Q and P in a sweep.
-template <class TState, class TCount>
-inline void GillStep(const TSegmentTerms& terms, const TFixedExponentPower& slotFlowPower, TCount count, TState& y,
-                     double x, double h) {
-    TState d{}, k{}, q{};
-    const long double hl = h;
+//
+// The step is taken for Lanes independent segments at once: one in a sweep,
+// two when two solves share the processor. Each lane's arithmetic is exactly
+// that of a step of its own; interleaving the lanes only lets the processor
+// work on one while the other waits for a result.
+template <int Lanes, class TState, class TCount>
+inline void GillSteps(const std::array<TGillLane<TState>, Lanes>& lanes, TCount count) {
+    TState d[Lanes]{}, k[Lanes]{}, q[Lanes]{};
+    long double hl[Lanes];
+    for (int l = 0; l < Lanes; ++l) hl[l] = lanes[l].h;
 
-    Derivatives(terms, slotFlowPower, y[0], y[1], d[0], d[1]);
-    for (int j = 0; j < count; ++j) {
-        k[j] = (hl * d[j]);
-        y[j] = (y[j] + 0.5L * k[j]);
-        q[j] = k[j];
+    EvaluateDerivatives<Lanes>(lanes, d);
+    for (int l = 0; l < Lanes; ++l) {
+        TState& y = *lanes[l].y;
+        for (int j = 0; j < count; ++j) {
+            k[l][j] = (hl[l] * d[l][j]);
+            y[j] = (y[j] + 0.5L * k[l][j]);
+            q[l][j] = k[l][j];
+        }
+        const double midpoint = (0.5L * hl[l] + lanes[l].x);
+        KeepForItsFaults(midpoint);
     }
 
-    const double midpoint = (0.5L * hl + x);
-    KeepForItsFaults(midpoint);
-    Derivatives(terms, slotFlowPower, y[0], y[1], d[0], d[1]);
-    for (int j = 0; j < count; ++j) {
-        k[j] = (hl * d[j]);
-        y[j] = (y[j] + 0.29289321881L * (static_cast<long double>(k[j]) - q[j]));
-        q[j] = (0.12132034356L * q[j] + 0.58578643763L * k[j]);
+    EvaluateDerivatives<Lanes>(lanes, d);
+    for (int l = 0; l < Lanes; ++l) {
+        TState& y = *lanes[l].y;
+        for (int j = 0; j < count; ++j) {
+            k[l][j] = (hl[l] * d[l][j]);
+            y[j] = (y[j] + 0.29289321881L * (static_cast<long double>(k[l][j]) - q[l][j]));
+            q[l][j] = (0.12132034356L * q[l][j] + 0.58578643763L * k[l][j]);
+        }
     }
 
-    Derivatives(terms, slotFlowPower, y[0], y[1], d[0], d[1]);
-    for (int j = 0; j < count; ++j) {
-        k[j] = (hl * d[j]);
-        y[j] = (y[j] + 1.7071067812L * (static_cast<long double>(k[j]) - q[j]));
-        q[j] = (-4.1213203436L * q[j] + 3.4142135624L * k[j]);
+    EvaluateDerivatives<Lanes>(lanes, d);
+    for (int l = 0; l < Lanes; ++l) {
+        TState& y = *lanes[l].y;
+        for (int j = 0; j < count; ++j) {
+            k[l][j] = (hl[l] * d[l][j]);
+            y[j] = (y[j] + 1.7071067812L * (static_cast<long double>(k[l][j]) - q[l][j]));
+            q[l][j] = (-4.1213203436L * q[l][j] + 3.4142135624L * k[l][j]);
+        }
+        const double end = static_cast<long double>(lanes[l].x) + hl[l];
+        KeepForItsFaults(end);
     }
 
-    const double end = static_cast<long double>(x) + hl;
-    KeepForItsFaults(end);
-    Derivatives(terms, slotFlowPower, y[0], y[1], d[0], d[1]);
-    for (int j = 0; j < count; ++j) {
-        k[j] = (hl * d[j]);
-        y[j] = (static_cast<long double>(k[j]) / 6 + y[j]) - static_cast<long double>(q[j]) / 3;
+    EvaluateDerivatives<Lanes>(lanes, d);
+    for (int l = 0; l < Lanes; ++l) {
+        TState& y = *lanes[l].y;
+        for (int j = 0; j < count; ++j) {
+            k[l][j] = (hl[l] * d[l][j]);
+            y[j] = (static_cast<long double>(k[l][j]) / 6 + y[j]) - static_cast<long double>(q[l][j]) / 3;
+        }
     }
 }
 
-TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters) {
-    const double dx = SegmentLength(parameters);
-    const TManifoldConstants equations = MakeManifoldConstants(parameters);
-    return {dx, equations, TFixedExponentPower(equations.inverseN)};
+// The 50 steps of Lanes sweeps, each from its Q[1] and P[1], lane by lane as
+// SweepStations takes them.
+template <int Lanes>
+void SweepLanes(const std::array<const TSweepConstants*, Lanes>& constants,
+                const std::array<TFlowSolution*, Lanes>& solutions) {
+    constexpr std::integral_constant<int, 2> kQandP;
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        std::array<double, 2> y[Lanes];
+        TSegmentTerms terms[Lanes];
+        std::array<TGillLane<std::array<double, 2>>, Lanes> lanes;
+        for (int l = 0; l < Lanes; ++l) {
+            const TFlowSolution& s = *solutions[l];
+            y[l] = {s.Q[i], s.P[i]};
+            terms[l] = TermsOf(constants[l]->equations, SegmentAtStation(s, i));
+            lanes[l] = {&terms[l], &constants[l]->slotFlowPower, &y[l], s.x[i], constants[l]->dx};
+        }
+        GillSteps<Lanes>(lanes, kQandP);
+        for (int l = 0; l < Lanes; ++l) {
+            solutions[l]->Q[i + 1] = y[l][0];
+            solutions[l]->P[i + 1] = y[l][1];
+        }
+    }
 }
 
 }  // namespace
@@ -127,6 +185,12 @@ TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters) 
     return c;
 }
 
+TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters) {
+    const double dx = SegmentLength(parameters);
+    const TManifoldConstants equations = MakeManifoldConstants(parameters);
+    return {dx, equations, TFixedExponentPower(equations.inverseN)};
+}
+
 // The position x does not enter: a segment is integrated with its starting
 // station's properties.
 void ManifoldDerivatives(const TManifoldConstants& c, const TSegmentProperties& segment,
@@ -136,27 +200,35 @@ void ManifoldDerivatives(const TManifoldConstants& c, const TSegmentProperties& 
 
 void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h) {
-    GillStep(TermsOf(constants, segment), TFixedExponentPower(constants.inverseN), count, y, x, h);
+    const TSegmentTerms terms = TermsOf(constants, segment);
+    const TFixedExponentPower slotFlowPower(constants.inverseN);
+    GillSteps<1>(std::array<TGillLane<TStateVector>, 1>{{{&terms, &slotFlowPower, &y, x, h}}}, count);
 }
 
+// The constants are formed within the step, where a sweep has always formed them.
 void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& s) {
-    std::optional<TSweepConstants> constants;
-    SweepStations(parameters, s, constants);
+    const TFaultReplayScope replay([&] { ReplaySweepStations(parameters, s); });
+    SweepStations(parameters, FormSweepConstants(parameters), s);
 }
 
-void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& s,
-                   std::optional<TSweepConstants>& constants) {
+void SweepStations(const TAnalysisParameters& parameters, const TSweepConstants& constants, TFlowSolution& s) {
     const TFaultReplayScope replay([&] { ReplaySweepStations(parameters, s); });
-    if (!constants) constants = FormSweepConstants(parameters);
-    constexpr std::integral_constant<int, 2> kQandP;
-    for (int i = 1; i <= kSegmentCount; ++i) {
-        std::array<double, 2> y = {s.Q[i], s.P[i]};
-        GillStep(TermsOf(constants->equations, SegmentAtStation(s, i)), constants->slotFlowPower, kQandP, y,
-                 s.x[i], constants->dx);
-        s.Q[i + 1] = y[0];
-        s.P[i + 1] = y[1];
-    }
+    SweepLanes<1>({&constants}, {&s});
     RaiseOnArithmeticFault();
+}
+
+bool SweepStationsOfTwo(const TSweepConstants& firstConstants, TFlowSolution& first,
+                        const TSweepConstants& secondConstants, TFlowSolution& second) {
+    assert(outermostFaultReplay == nullptr);
+    try {
+        SweepLanes<2>({&firstConstants, &secondConstants}, {&first, &second});
+    } catch (const EMathError&) {
+        ClearArithmeticFaults();
+        return false;
+    }
+    if (!ArithmeticFaultRaised()) return true;
+    ClearArithmeticFaults();
+    return false;
 }
 
 }  // namespace fluvane

@@ -3,7 +3,6 @@
 // Runge–Kutta–Gill step across a segment, and a sweep across the die width.
 
 #include <array>
-#include <optional>
 
 #include "AnalysisParameters.h"
 #include "FlowSolution.h"
@@ -48,10 +47,6 @@ void ManifoldDerivatives(const TManifoldConstants& constants, const TSegmentProp
 void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h);
 
-// From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
-// of any fault raised on the way.
-void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
-
 // What every sweep of one solve uses alike: Δx, the constants of the equations
 // and the power 1/n of the slot flow law with its special cases decided.
 struct TSweepConstants {
@@ -60,9 +55,24 @@ struct TSweepConstants {
     TFixedExponentPower slotFlowPower;
 };
 
-// SweepStations within a solve: the first sweep forms the constants, inside its
-// own step as every sweep always has, and the later ones reuse them.
-void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution,
-                   std::optional<TSweepConstants>& constants);
+// Formed as a sweep forms them, before any of its own arithmetic: a fault is
+// that of SegmentLength or MakeManifoldConstants.
+TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters);
+
+// From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
+// of any fault raised on the way. The first forms the constants itself.
+void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
+void SweepStations(const TAnalysisParameters& parameters, const TSweepConstants& constants,
+                   TFlowSolution& solution);
+
+// Two sweeps at once, outside any step, from clear status flags: each computes
+// exactly what SweepStations computes, the steps of the two interleaved so that
+// the processor works on one while the other waits for a result. Should either
+// fault, the status flags cannot tell which, so it returns false with the flags
+// clear, and each sweep must be done again alone by SweepStations, which
+// reports its own first fault. Either way only Q and P of stations 2 to 51 are
+// written: the inputs stay as they were.
+bool SweepStationsOfTwo(const TSweepConstants& firstConstants, TFlowSolution& first,
+                        const TSweepConstants& secondConstants, TFlowSolution& second);
 
 }  // namespace fluvane

@@ -30,6 +30,7 @@
 #include "AnalysisParameters.h"
 #include "CaseFigures.h"
 #include "EngineTestSupport.h"
+#include "ParallelCases.h"
 #include "Errors.h"
 #include "ResultFileLines.h"
 #include "SeparatorGuard.h"
@@ -189,6 +190,7 @@ std::uint64_t ArraysDigest(const TFlowSolution& s) {
 struct TGoldenLine {
     std::string printed;  // index, outcome, sweeps and the digest of what is printed
     std::string arrays;   // the digest of every array, bit for bit
+    std::string figures;  // the figures of the case as a study prints them
 };
 
 TGoldenLine SolveGoldenCase(std::size_t index, const TCaseValues& values) {
@@ -212,7 +214,7 @@ TGoldenLine SolveGoldenCase(std::size_t index, const TCaseValues& values) {
     char number[16];
     std::snprintf(number, sizeof number, "%04zu", index);
     return {std::string(number) + " " + outcome + " sweeps=" + std::to_string(figures.sweeps) + " " + Hex(printed),
-            arrays};
+            arrays, FiguresText(figures)};
 }
 
 // ---- The golden file
@@ -256,14 +258,18 @@ void WriteGolden(const std::vector<TGoldenLine>& lines) {
 class EngineGolden : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::vector<TCaseValues> cases = GoldenCases();
+        cases_ = GoldenCases();
+        const std::vector<TCaseValues>& cases = cases_;
         const std::size_t stride = WritingGolden() ? 1 : kCaseStride;
         solved_.assign(cases.size(), {});
         for (std::size_t index = 0; index < cases.size(); index += stride) {
             solved_[index] = SolveGoldenCase(index, cases[index]);
         }
     }
-    static void TearDownTestSuite() { solved_.clear(); }
+    static void TearDownTestSuite() {
+        solved_.clear();
+        cases_.clear();
+    }
 
     void SetUp() override {
         if (WritingGolden()) {
@@ -283,12 +289,38 @@ protected:
         }
     }
 
+    static inline std::vector<TCaseValues> cases_;
     static inline std::vector<TGoldenLine> solved_;
     std::vector<TGoldenLine> golden_;
 };
 
 // Outcome, error kind, sweeps and every printed digit of every case.
 TEST_F(EngineGolden, PrintedResultsAreUnchanged) { ExpectGoldenParts(&TGoldenLine::printed); }
+
+// A study solves its cases two at a time, their sweeps interleaved, on every
+// thread: each case's figures are still those of the case solved alone, also
+// when one of the two faults in a sweep they share.
+TEST_F(EngineGolden, StudiesGiveEveryCaseItsOwnFigures) {
+    std::vector<std::size_t> indices;
+    for (std::size_t index = 0; index < cases_.size(); index += kCaseStride) indices.push_back(index);
+    for (int threads : {1, 2}) {
+        TStudyOptions options;
+        options.threads = threads;
+        const std::vector<TCaseFigures> figures = SolveCases(
+            indices.size(),
+            [&](std::size_t k) {
+                TAnalysisParameters p;
+                for (int field = 0; field < kParameterCount; ++field) p.*kParameterFields[field] = cases_[indices[k]][field];
+                return p;
+            },
+            options);
+        int mismatches = 0;
+        for (std::size_t k = 0; k < indices.size() && mismatches < 20; ++k) {
+            EXPECT_EQ(FiguresText(figures[k]), solved_[indices[k]].figures) << golden_[indices[k]].printed;
+            if (FiguresText(figures[k]) != solved_[indices[k]].figures) ++mismatches;
+        }
+    }
+}
 
 // Every double of every array, for the development of the engine: a change that
 // keeps the printed digits but moves a bit shows here first.
