@@ -10,9 +10,9 @@
 // additions and a multiplication in place of frndint and fscale, exact in the
 // range taken here. Any other argument goes to the library itself.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace fluvane {
 
@@ -55,13 +55,6 @@ inline long double TwoToXMinus1(long double x) {
 
 namespace extended_exp_log {
 
-// The sign and biased exponent of an extended number.
-inline unsigned SignAndExponent(long double x) {
-    std::uint16_t word;
-    std::memcpy(&word, reinterpret_cast<const char*>(&x) + 8, sizeof word);
-    return word;
-}
-
 // The nearest whole number, ties to even, for |t| < 2^62: adding 1.5 · 2^63
 // leaves no fraction bits, as frndint rounds in round-to-nearest. The empty asm
 // keeps the sum from being folded away.
@@ -72,14 +65,11 @@ inline long double NearestWhole(long double t) {
     return shifted - kShift;
 }
 
-// 2^k for a whole k well inside the extended exponent range.
-inline long double PowerOfTwo(long double k) {
-    const auto biased = static_cast<std::uint16_t>(0x3FFF + static_cast<int>(k));
-    const std::uint64_t significand = 0x8000000000000000ull;
-    long double result = 0;
-    std::memcpy(&result, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char*>(&result) + 8, &biased, sizeof biased);
-    return result;
+// 2^k for a whole k of at most 1022 in magnitude, as a double. lrint converts
+// without switching the rounding mode; k is whole, so nothing is rounded.
+inline double PowerOfTwo(long double k) {
+    const long exponent = __builtin_lrintl(k);
+    return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + exponent) << 52);
 }
 
 // log2(e) split as the library splits it: 16 bits, and the rest.
@@ -98,11 +88,12 @@ inline long double ExtendedLog(long double x) {
     return x87::YLog2XPlus1(xMinus1 == 0 ? 0.0L : xMinus1, ln2);  // ln 1 is +0
 }
 
-// e^x; 2^-67 ≤ |x| < 2^13 inline: the result and every step stay normal.
+// e^x; 2^-67 ≤ |x| < 2^9 inline: every step and the result stay normal, and
+// the power of two that scales the result is a double.
 inline long double ExtendedExp(long double x) {
     using namespace extended_exp_log;
-    const unsigned exponent = SignAndExponent(x) & 0x7FFF;
-    if (exponent < 0x3FBC || exponent > 0x400B) return std::exp(x);
+    const long double magnitude = std::fabs(x);
+    if (!(__builtin_isgreaterequal(magnitude, 0x1p-67L) && __builtin_isless(magnitude, 0x1p9L))) return std::exp(x);
     const long double k = NearestWhole(x87::LoadLog2E() * x);
     const long double whole = NearestWhole(x);
     const long double fraction = ((whole * kLog2EHigh - k) + kLog2EHigh * (x - whole)) + kLog2ELow * x;
