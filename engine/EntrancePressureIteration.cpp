@@ -101,7 +101,7 @@ TManifoldSolve::TManifoldSolve(const TAnalysisParameters& parameters, TFlowSolut
     ClearArithmeticFaults();
     BuildDieProfile(parameters, s_);
     const double dx = SegmentLength(parameters);
-    InitialShearAndViscosity(parameters, s_);
+    InitialShearAndViscosityOfSolve(parameters, s_);
 
     initialEntrancePressure_ = FirstGuessEntrancePressure(s_, dx);
     s_.P[1] = initialEntrancePressure_;
@@ -120,7 +120,7 @@ void TManifoldSolve::FinishIteration() {
     state_.CountSweep();
     if (state_.GaveUp()) {
         // The rows of the result describe this last sweep; so do its uniformity figures.
-        FinishSlotViscosities(*fluidConstants_, s_);
+        FinishSlotViscosities(fluidConstants_->viscosity, s_);
         ComputeUniformityIfDefined(parameters_, s_);
         outcome_ = SolveOutcome::NotConverged;
         return;
@@ -133,7 +133,7 @@ void TManifoldSolve::FinishIteration() {
         s_.P[1] = SecantEntrancePressure(state_.surplusSide, state_.deficitSide);
         const long double Qin = parameters_.inletFlowRate;
         if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) {
-            FinishSlotViscosities(*fluidConstants_, s_);
+            FinishSlotViscosities(fluidConstants_->viscosity, s_);
             ComputeUniformity(parameters_, s_);
             outcome_ = SolveOutcome::Converged;
         }

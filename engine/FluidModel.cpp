@@ -22,35 +22,6 @@ long double PowerLawConsistency(const TAnalysisParameters& parameters) {
 
 namespace {
 
-// Q·λ / (2·A·Dh): the apparent shear rate of the cavity flow.
-long double CavityShearRate(const TAnalysisParameters& parameters, const TFlowSolution& s, int i) {
-    return (s.Q[i] * static_cast<long double>(parameters.frictionShapeFactor)) /
-           (2 * static_cast<long double>(s.A[i]) * s.Dh[i]);
-}
-
-}  // namespace
-
-// The uniform first guess: every segment lets out the same share of the inlet
-// flow; plain power law, no absolute values, no correction factors.
-void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
-    const TFaultReplayScope replay([&] { ReplayInitialShearAndViscosity(parameters, s); });
-    const long double n = parameters.powerLawIndex;
-    const long double Qin = parameters.inletFlowRate;
-    const long double K = PowerLawConsistency(parameters);
-    const long double dx = SegmentLength(parameters);
-    for (int i = 1; i <= kSegmentCount; ++i) {
-        s.Q[i] = Qin - (Qin / kSegmentCount) * (i - 1);
-        s.DelQ[i] = Qin / kSegmentCount;
-        s.SRc[i] = CavityShearRate(parameters, s, i);
-        s.SRs[i] = ((s.DelQ[i] / dx) * 6) / (static_cast<long double>(s.H[i]) * s.H[i]);
-        s.VISc[i] = K * PowerWithinStep(s.SRc[i], n - 1);
-        s.VISs[i] = K * PowerWithinStep(s.SRs[i], n - 1);
-        RaiseOnArithmeticFault();
-    }
-}
-
-namespace {
-
 // The slot viscosity K·γ̇^(n−1) rounded to a double can fault only when the
 // power or the product leaves the range of doubles, or when 0 meets a negative
 // exponent (or NaN, infinity or a negative rate meets the power). For a shear
@@ -72,32 +43,65 @@ int FaultlessBinades(long double K, const TFixedExponentPower& power) {
     return binades < 0 ? -1 : static_cast<int>(binades);
 }
 
-// True when forming the slot viscosity of this shear rate surely raises no
-// fault: a positive normal rate within the faultless binades, or zero with an
-// exponent n − 1 ≥ 0 (0^(n−1) is then 0 or 1). Subnormal, negative, infinite
-// and NaN rates are left to the step, as is everything when K alone is too large.
-bool SlotViscosityCannotFault(const TFluidConstants& c, double shearRate) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(shearRate);
-    const int signAndExponent = static_cast<int>(bits >> 52);
-    if (signAndExponent == 0) return bits == 0 && c.viscosityPower.Exponent() >= 0 && c.faultlessBinades >= 0;
-    return signAndExponent < 0x7FF && std::abs(signAndExponent - 1023) <= c.faultlessBinades;
+// Q·λ / (2·A·Dh): the apparent shear rate of the cavity flow.
+long double CavityShearRate(const TAnalysisParameters& parameters, const TFlowSolution& s, int i) {
+    return (s.Q[i] * static_cast<long double>(parameters.frictionShapeFactor)) /
+           (2 * static_cast<long double>(s.A[i]) * s.Dh[i]);
+}
+
+// The uniform first guess: every segment lets out the same share of the inlet
+// flow; plain power law, no absolute values, no correction factors.
+void FirstGuess(const TAnalysisParameters& parameters, TFlowSolution& s, bool everySlotViscosity) {
+    const TFaultReplayScope replay([&] { ReplayInitialShearAndViscosity(parameters, s); });
+    const long double Qin = parameters.inletFlowRate;
+    const TViscosityLaw law = FormViscosityLaw(parameters);
+    const long double dx = SegmentLength(parameters);
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        s.Q[i] = Qin - (Qin / kSegmentCount) * (i - 1);
+        s.DelQ[i] = Qin / kSegmentCount;
+        s.SRc[i] = CavityShearRate(parameters, s, i);
+        s.SRs[i] = ((s.DelQ[i] / dx) * 6) / (static_cast<long double>(s.H[i]) * s.H[i]);
+        s.VISc[i] = law.At(s.SRc[i]);
+        if (everySlotViscosity || i == 1 || !law.CannotFault(s.SRs[i])) s.VISs[i] = law.At(s.SRs[i]);
+        RaiseOnArithmeticFault();
+    }
 }
 
 TFluidConstants FormFluidConstants(const TAnalysisParameters& parameters) {
     const long double n = parameters.powerLawIndex;
-    const long double K = PowerLawConsistency(parameters);
+    const TViscosityLaw viscosity = FormViscosityLaw(parameters);
     const long double dx = SegmentLength(parameters);
     const long double cavityViscosityFactor = PowerWithinStep((3 * n + 1) / (4 * n), n);
     const long double slotShearFactor = (2 * n + 1) / n;
-    const TFixedExponentPower viscosityPower(n - 1);
-    return {n, K, dx, cavityViscosityFactor, slotShearFactor, viscosityPower, FaultlessBinades(K, viscosityPower)};
-}
-
-long double SlotViscosity(const TFluidConstants& c, double shearRate) {
-    return c.K * c.viscosityPower.Of(shearRate);
+    return {n, dx, cavityViscosityFactor, slotShearFactor, viscosity};
 }
 
 }  // namespace
+
+TViscosityLaw FormViscosityLaw(const TAnalysisParameters& parameters) {
+    const long double K = PowerLawConsistency(parameters);
+    const TFixedExponentPower power(static_cast<long double>(parameters.powerLawIndex) - 1);
+    return {K, power, FaultlessBinades(K, power)};
+}
+
+// True when forming the slot viscosity of this shear rate surely raises no
+// fault: a positive normal rate within the faultless binades, or zero with an
+// exponent n − 1 ≥ 0 (0^(n−1) is then 0 or 1). Subnormal, negative, infinite
+// and NaN rates are left to the step, as is everything when K alone is too large.
+bool TViscosityLaw::CannotFault(double shearRate) const {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(shearRate);
+    const int signAndExponent = static_cast<int>(bits >> 52);
+    if (signAndExponent == 0) return bits == 0 && power.Exponent() >= 0 && faultlessBinades >= 0;
+    return signAndExponent < 0x7FF && std::abs(signAndExponent - 1023) <= faultlessBinades;
+}
+
+void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    FirstGuess(parameters, s, true);
+}
+
+void InitialShearAndViscosityOfSolve(const TAnalysisParameters& parameters, TFlowSolution& s) {
+    FirstGuess(parameters, s, false);
+}
 
 // Outflows from the new cavity flows, then the power-law shear rate at the slot
 // wall and the apparent cavity viscosity with their power-law correction
@@ -114,16 +118,16 @@ void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolutio
         s.SRc[i] = std::fabs(CavityShearRate(parameters, s, i));
         s.SRs[i] = std::fabs((c.slotShearFactor * ((2 * static_cast<long double>(s.DelQ[i])) / c.dx)) /
                              (static_cast<long double>(s.H[i]) * s.H[i]));
-        s.VISc[i] = c.cavityViscosityFactor * (c.K * c.viscosityPower.Of(s.SRc[i]));
-        if (!SlotViscosityCannotFault(c, s.SRs[i])) s.VISs[i] = SlotViscosity(c, s.SRs[i]);
+        s.VISc[i] = c.cavityViscosityFactor * c.viscosity.At(s.SRc[i]);
+        if (!c.viscosity.CannotFault(s.SRs[i])) s.VISs[i] = c.viscosity.At(s.SRs[i]);
     }
     RaiseOnArithmeticFault();
 }
 
-void FinishSlotViscosities(const TFluidConstants& c, TFlowSolution& s) {
+void FinishSlotViscosities(const TViscosityLaw& law, TFlowSolution& s) {
     [[maybe_unused]] const bool raisedBefore = ArithmeticFaultRaised();
     for (int i = 1; i <= kSegmentCount; ++i) {
-        if (SlotViscosityCannotFault(c, s.SRs[i])) s.VISs[i] = SlotViscosity(c, s.SRs[i]);
+        if (law.CannotFault(s.SRs[i])) s.VISs[i] = law.At(s.SRs[i]);
     }
     assert(raisedBefore || !ArithmeticFaultRaised());
 }
@@ -131,7 +135,7 @@ void FinishSlotViscosities(const TFluidConstants& c, TFlowSolution& s) {
 void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s) {
     std::optional<TFluidConstants> constants;
     UpdateShearAndViscosity(parameters, s, constants);
-    FinishSlotViscosities(*constants, s);
+    FinishSlotViscosities(constants->viscosity, s);
 }
 
 }  // namespace fluvane

@@ -100,6 +100,20 @@ TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
     EXPECT_FALSE(ArithmeticFaultRaised());
 }
 
+// The first guess of a solve leaves them likewise, all but that of station 1.
+TEST_P(SlotViscosityFaults, AreMetByTheFirstGuessOfASolve) {
+    if (GetParam().noOutflowAtStation5) GTEST_SKIP() << "the first guess lets the same out of every segment";
+    TFlowSolution s;
+    BuildDieProfile(DefaultParameters(), s);
+    s.H[5] = GetParam().gapAtStation5;
+    TAnalysisParameters p = DefaultParameters();
+    p.powerLawIndex = GetParam().n;
+    p.referenceViscosity = GetParam().referenceViscosity;
+    EXPECT_EQ(testing::MathErrorMessage([&] { InitialShearAndViscosityOfSolve(p, s); }),
+              GetParam().expectedMessage);
+    EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SlotViscosityFaults, ::testing::Values(
     // 0^(−0.5): a segment that lets out nothing.
     SlotViscosityFaultCase{"noOutflow", 0.5, 10, 0.0254, true, "0 による浮動小数点数除算"},
