@@ -240,7 +240,7 @@ std::vector<TGoldenLine> ReadGolden() {
     while (std::getline(file, line)) {
         if (line.empty() || line[0] == '#') continue;
         const std::size_t split = line.rfind(' ');
-        lines.push_back({line.substr(0, split), line.substr(split + 1)});
+        lines.push_back({line.substr(0, split), line.substr(split + 1), ""});
     }
     return lines;
 }

@@ -81,7 +81,6 @@ struct SlotViscosityFaultCase {
     double n;
     double referenceViscosity;  // K = η0 with γ0 = 1
     double gapAtStation5;       // the slot shear rate goes with 1/H²
-    bool noOutflowAtStation5;
     const char* expectedMessage;
 };
 
@@ -90,7 +89,6 @@ class SlotViscosityFaults : public EngineTest, public ::testing::WithParamInterf
 TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
     TFlowSolution s = FirstGuess(DefaultParameters());
     s.H[5] = GetParam().gapAtStation5;
-    if (GetParam().noOutflowAtStation5) s.Q[6] = s.Q[5];
     TAnalysisParameters p = DefaultParameters();
     p.powerLawIndex = GetParam().n;
     p.referenceViscosity = GetParam().referenceViscosity;
@@ -102,7 +100,6 @@ TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
 
 // The first guess of a solve leaves them likewise, all but that of station 1.
 TEST_P(SlotViscosityFaults, AreMetByTheFirstGuessOfASolve) {
-    if (GetParam().noOutflowAtStation5) GTEST_SKIP() << "the first guess lets the same out of every segment";
     TFlowSolution s;
     BuildDieProfile(DefaultParameters(), s);
     s.H[5] = GetParam().gapAtStation5;
@@ -115,17 +112,17 @@ TEST_P(SlotViscosityFaults, AreMetByTheFirstGuessOfASolve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlotViscosityFaults, ::testing::Values(
-    // 0^(−0.5): a segment that lets out nothing.
-    SlotViscosityFaultCase{"noOutflow", 0.5, 10, 0.0254, true, "0 による浮動小数点数除算"},
+    // 0^(−0.5): an endless gap makes the slot shear rate 0 without any fault.
+    SlotViscosityFaultCase{"zeroRate", 0.5, 10, INFINITY, "0 による浮動小数点数除算"},
     // γ̇ ≈ 2.3e300, a double, squared (whole n − 1) and to the power 1.5 (logarithm).
-    SlotViscosityFaultCase{"wholePowerBeyondDoubles", 3, 10, 1e-150, false, "浮動小数点数のオーバーフロー"},
-    SlotViscosityFaultCase{"powerBeyondDoubles", 2.5, 10, 1e-150, false, "浮動小数点数のオーバーフロー"},
+    SlotViscosityFaultCase{"wholePowerBeyondDoubles", 3, 10, 1e-150, "浮動小数点数のオーバーフロー"},
+    SlotViscosityFaultCase{"powerBeyondDoubles", 2.5, 10, 1e-150, "浮動小数点数のオーバーフロー"},
     // K alone near the top of the doubles: every station is left to the update.
-    SlotViscosityFaultCase{"largeConsistency", 2, 1e303, 0.000254, false, "浮動小数点数のオーバーフロー"},
+    SlotViscosityFaultCase{"largeConsistency", 2, 1e303, 0.000254, "浮動小数点数のオーバーフロー"},
     // A large K that leaves a few dozen binades of γ̇ free of faults, and a γ̇ beyond them.
-    SlotViscosityFaultCase{"consistencyTimesRate", 2, 1e290, 5e-10, false, "浮動小数点数のオーバーフロー"},
+    SlotViscosityFaultCase{"consistencyTimesRate", 2, 1e290, 5e-10, "浮動小数点数のオーバーフロー"},
     // A subnormal γ̇ ≈ 1.2e-319 to the power −0.9.
-    SlotViscosityFaultCase{"subnormalRate", 0.1, 1e25, 1e160, false, "浮動小数点数のオーバーフロー"}),
+    SlotViscosityFaultCase{"subnormalRate", 0.1, 1e25, 1e160, "浮動小数点数のオーバーフロー"}),
     [](const ::testing::TestParamInfo<SlotViscosityFaultCase>& info) { return std::string(info.param.name); });
 
 // A whole solve (n = 1/3, far from the default case) whose first fault is met
