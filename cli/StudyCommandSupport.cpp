@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "CalculationRun.h"
-#include "DataFile.h"
+#include "CaseTexts.h"
+#include "ConsoleOutput.h"
+#include "SameFile.h"
 #include "Errors.h"
 #include "NumberText.h"
 #include "ResultFileLines.h"
@@ -53,7 +55,7 @@ std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
     try {
         ReadInputs(texts, parameters);
     } catch (const EFluvaneError& error) {
-        std::cerr << ErrorBoxText(error.message()) << '\n';
+        cli::WriteMessageLine(ErrorBoxText(error.message()));
         return std::nullopt;
     }
     return parameters;
@@ -72,21 +74,21 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
 }
 
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
-    TEntryTexts texts = kDefaultEntryTexts;
-    if (!path.empty()) {
-        const std::optional<TDataLines> lines = ReadDataLines(path);
-        if (!lines) {
-            std::cerr << kDataFileCannotOpenMessage << '\n';
-            return std::nullopt;
-        }
-        const std::optional<TDataValues> values = ExtractDataValues(*lines);
-        if (!values) {
-            std::cerr << NotCorrectDataFileMessage(path) << '\n';
-            return std::nullopt;
-        }
-        for (int k = 0; k < kParameterCount; ++k) texts[k] = (*values)[k];
+    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts(""));
+    const std::optional<TEntryTexts> texts = cli::DataFileCaseTexts(path, "");
+    if (!texts) return std::nullopt;
+    return CaseFromTexts(*texts);
+}
+
+bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<std::string>& outputNames) {
+    if (dataFile.empty()) return true;
+    for (const std::string& name : outputNames) {
+        if (name.empty() || name == "-" || !cli::NamesSameFile(dataFile, name)) continue;
+        cli::WriteMessageLine("The output \"" + name + "\" is the data file \"" + dataFile +
+                              "\"; the data file is never overwritten.");
+        return false;
     }
-    return CaseFromTexts(texts);
+    return true;
 }
 
 bool TOutputTarget::Open(const std::string& name) {
@@ -94,24 +96,16 @@ bool TOutputTarget::Open(const std::string& name) {
     if (name == "-") return true;
     file_ = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
     if (*file_) return true;
-    std::cerr << "Cannot write \"" << name << "\".\n";
+    cli::WriteMessageLine("Cannot write \"" + name + "\".");
     return false;
 }
 
+// Standard output is checked once, when the program ends.
 bool TOutputTarget::Finish() {
-    std::ostream& stream = Stream();
-    stream.flush();
-    if (file_) file_->close();
-    if (!stream.fail()) return true;
-    if (file_) std::cerr << "Cannot write \"" << name_ << "\".\n";
-    else std::cerr << "Cannot write to standard output.\n";
-    return false;
-}
-
-bool StandardOutputWritten() {
-    std::cout.flush();
-    if (!std::cout.fail()) return true;
-    std::cerr << "Cannot write to standard output.\n";
+    if (!file_) return true;
+    file_->close();
+    if (!file_->fail()) return true;
+    cli::WriteMessageLine("Cannot write \"" + name_ + "\".");
     return false;
 }
 
@@ -141,7 +135,7 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
     for (int k = 0; k < kParameterCount; ++k) file << kDataFileLabels[k] << texts[k] << "\r\n";
     file.close();
     if (file) return true;
-    std::cerr << "Cannot write \"" << path << "\".\n";
+    cli::WriteMessageLine("Cannot write \"" + path + "\".");
     return false;
 }
 
