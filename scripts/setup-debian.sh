@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
   libcli11-dev                                     # command-line options
   qt6-base-dev libgl-dev                           # the window
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev     # result plots, their SVG export
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
   fonts-ipafont-gothic                             # Japanese messages
   xvfb xauth                                       # the window without a display

@@ -39,7 +39,7 @@ TFinishForm::TFinishForm(std::function<void()> refreshFileList)
       refreshFileList_(std::move(refreshFileList)) {
     setObjectName(QStringLiteral("FinishForm"));
     setWindowTitle(QStringLiteral("Finsh"));
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage(32))));
+    setWindowIcon(WindowIcon());
     setFixedSize(kClientSize);
     CreateControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TFinishForm::BitBtn1Click);
@@ -56,7 +56,7 @@ void TFinishForm::CreateControls() {
     Label2 = AddLabel(this, QStringLiteral("2008.6.10"), 13, Qt::black, {129, 133});
     Label2->setObjectName(QStringLiteral("Label2"));
 
-    BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(CheckMarkPicture(kButtonPictureSize))),
+    BitBtn1 = new QPushButton(SharpIcon(CheckMarkPicture, kButtonPictureSize),
                               QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
