@@ -1,6 +1,6 @@
 // fluvane-cli: the calculation run without a window. The fourteen values come
 // from the default entry texts or from a data file; messages go to stderr, the
-// summary lines of a finished run to stdout.
+// summary lines of a finished run to stdout (to stderr when an export takes stdout).
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +12,7 @@
 #include "DataFile.h"
 #include "NumberText.h"
 #include "ResultFileLines.h"
+#include "RunExports.h"
 
 namespace {
 
@@ -23,19 +24,21 @@ enum ExitStatus {
     kExitUsageOrDataFile = 2,
     kExitNotConverged = 3,
     kExitResultFileNotOpened = 4,
+    kExitExportNotWritten = 5,
 };
 
 class TConsoleMessages : public TRunMessages {
 public:
-    explicit TConsoleMessages(const TFlowSolution& solution) : solution_(solution) {}
+    TConsoleMessages(const TFlowSolution& solution, std::ostream& summary) : solution_(solution), summary_(summary) {}
     void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
     void ShowErrorMessage(const std::string& text) override { std::cerr << text << '\n'; }
     void ShowFinish(SolveOutcome) override {
-        std::cout << EntrancePressureLine(solution_) << '\n' << UniformityLine(solution_) << '\n';
+        summary_ << EntrancePressureLine(solution_) << '\n' << UniformityLine(solution_) << '\n';
     }
 
 private:
     const TFlowSolution& solution_;
+    std::ostream& summary_;
 };
 
 // The entry texts a data file gives: all fourteen values (the command line has no
@@ -76,12 +79,18 @@ int main(int argc, char** argv) {
         "DATAFILE", dataFile, "Data file of 14 lines \"label = value\"; without it the default case is run");
     app.add_option("-o,--output", resultFileName, "Result file name, used as typed")
         ->capture_default_str();
+    TExportRequest exports;
+    AddExportOptions(app, exports);
     app.set_version_flag("--version", std::string("fluvane-cli ") + FLUVANE_VERSION);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
         return status == 0 ? 0 : kExitUsageOrDataFile;
+    }
+    if (const std::optional<std::string> problem = ExportRequestProblem(exports, resultFileName)) {
+        std::cerr << *problem << '\n';
+        return kExitUsageOrDataFile;
     }
 
     RefreshDecimalSeparator();
@@ -95,6 +104,7 @@ int main(int argc, char** argv) {
 
     TAnalysisParameters parameters;
     TFlowSolution solution;
-    TConsoleMessages messages(solution);
-    return ExitStatusFor(RunCalculation(texts, parameters, solution, messages));
+    TConsoleMessages messages(solution, exports.SummaryStream());
+    const TExportedRun run = RunAndExport(texts, parameters, solution, messages, exports);
+    return run.exportsWritten ? ExitStatusFor(run.outcome) : kExitExportNotWritten;
 }

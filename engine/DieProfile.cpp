@@ -15,12 +15,17 @@ double CavityAreaAt(const TAnalysisParameters& p, double x) {
     return Power(b, p.taperFactor) * p.entranceArea;
 }
 
+}  // namespace
+
+double StationPosition(const TAnalysisParameters& parameters, int station) {
+    const long double W = parameters.dieWidth;
+    return ((station - 1) * W) / kSegmentCount;
+}
+
 double SlotLengthAt(const TAnalysisParameters& p, double x) {
     const long double W = p.dieWidth, Lin = p.entranceSlotLength, Lend = p.endSlotLength;
     return Lend + (Lin - Lend) * ((W - x) / W);
 }
-
-}  // namespace
 
 double CavityArea(const TAnalysisParameters& parameters, double x) {
     const double area = CavityAreaAt(parameters, x);
@@ -41,11 +46,10 @@ double SegmentLength(const TAnalysisParameters& parameters) {
 }
 
 void BuildDieProfile(const TAnalysisParameters& parameters, TFlowSolution& s) {
-    const long double W = parameters.dieWidth;
     const long double Ain = parameters.entranceArea;
     const long double Pein = parameters.entrancePerimeter;
     for (int i = 1; i <= kSegmentCount; ++i) {
-        s.x[i] = ((i - 1) * W) / kSegmentCount;
+        s.x[i] = StationPosition(parameters, i);
         s.A[i] = CavityAreaAt(parameters, s.x[i]);
         s.Ls[i] = SlotLengthAt(parameters, s.x[i]);
         // The perimeter follows the square root of the area: the section keeps its shape.

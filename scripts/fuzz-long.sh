@@ -4,8 +4,8 @@
 #
 #   scripts/fuzz-long.sh [SECONDS] [TARGET...]
 #
-# Targets: fuzz_parse_number, fuzz_data_file, fuzz_format_round_trip (default:
-# all three, one after the other). Builds the "fuzz" preset first.
+# Targets: fuzz_parse_number, fuzz_data_file, fuzz_format_round_trip,
+# fuzz_result_file (default: all four, one after the other). Builds the "fuzz" preset first.
 #
 # The seed corpus in fuzz/corpus/<target>/ is only read. Inputs the fuzzer finds
 # interesting go to build/fuzz/corpus-work/<target>/ and are reused by the next
@@ -24,7 +24,7 @@ seconds=${1:-300}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [SECONDS] [TARGET...]" >&2; exit 2; }
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip)
+[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip fuzz_result_file)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"

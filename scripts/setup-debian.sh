@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev                         # libFuzzer targets
   libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
   libcli11-dev                                     # command-line options
+  nlohmann-json3-dev                               # JSON export
   qt6-base-dev libgl-dev                           # the window
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev     # result plots, their SVG export
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics

@@ -43,6 +43,8 @@ std::string ValueText(const TParameterLine& line, double value) {
 
 }  // namespace
 
+const char* ParameterLineLabel(int k) { return kParameterLines[k].label; }
+
 std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters) {
     std::vector<std::string> lines = {"", "[INPUT DATA]"};
     for (int k = 0; k < kParameterCount; ++k) {

@@ -11,6 +11,20 @@
 
 namespace fluvane {
 
+// The fixed texts of the result section, shared by the writer and the reader.
+inline constexpr const char* kColumnNamesLine =
+    "         P          Q       DelQ      Q_DIFF   APP_SR_C  SR_S     APP_VIS_C   VIS_S      A         Dh        H";
+inline constexpr const char* kColumnUnitsLine =
+    "        (Pa)      (cm3/s)  (cm3/s)     (%)       (1/s)   (1/s)      (PA.s)    (Pa.s)    (cm2)     (cm)      (cm)";
+inline constexpr const char* kColumnNoteLine =
+    "(Note: \"APP_\" denotes apparent, \"_C\" denotes cavity ,and \"_S\" denotes slot)";
+inline constexpr const char* kEntrancePressureLineLabel = "   Entrance pressure (MPa)  =  ";
+inline constexpr const char* kUniformityLineLabel = "   Uniformity (-)           =  ";
+
+// The 51-byte label of parameter line k (entry-field order, lines 3–16): the
+// value follows it directly. Greek letters are Shift-JIS byte pairs.
+const char* ParameterLineLabel(int k);
+
 // Lines 1–16: an empty line, "[INPUT DATA]" and the fourteen parameter lines.
 std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters);
 

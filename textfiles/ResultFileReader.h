@@ -2,6 +2,7 @@
 // Reads a result file back: the 74 lines (75 after a run that gave up) in
 // Shift-JIS with CRLF, numbers with either decimal separator.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 
 namespace fluvane {
 
+// A result file is about 8 KB; anything much larger is refused unread.
+inline constexpr std::size_t kMostResultFileBytes = 1024 * 1024;
+
 // A file that is not a result file; the message names the file and the first
 // line that does not fit.
 class EResultFileFormat : public EFluvaneError {
@@ -17,7 +21,9 @@ public:
     using EFluvaneError::EFluvaneError;
 };
 
-// The record the bytes describe; fileName is only used in messages.
+// The record the bytes describe; fileName is only used in messages. The
+// positions and land lengths come from the file's W, Lin and Lend; the file
+// holds neither the sweep count nor the outflow's standard deviation.
 TResultRecord ParseResultFile(std::string_view bytes, const std::string& fileName);
 
 // Reads and parses the file; EResultFileFormat also when it cannot be read.

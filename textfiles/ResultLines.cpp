@@ -5,14 +5,6 @@ namespace fluvane {
 
 namespace {
 
-constexpr const char* kHeadingNames =
-    "         P          Q       DelQ      Q_DIFF   APP_SR_C  SR_S     APP_VIS_C   VIS_S      A         Dh        H";
-constexpr const char* kHeadingUnits =
-    "        (Pa)      (cm3/s)  (cm3/s)     (%)       (1/s)   (1/s)      (PA.s)    (Pa.s)    (cm2)     (cm)      (cm)";
-constexpr const char* kNoteLine =
-    "(Note: \"APP_\" denotes apparent, \"_C\" denotes cavity ,and \"_S\" denotes slot)";
-constexpr const char* kEntrancePressureLabel = "   Entrance pressure (MPa)  =  ";
-constexpr const char* kUniformityLabel = "   Uniformity (-)           =  ";
 constexpr const char* kFieldSeparator = "  ";
 constexpr long double kPascalsPerMegapascal = 1000000.0L;
 
@@ -22,11 +14,11 @@ constexpr long double kPascalsPerMegapascal = 1000000.0L;
 // move a value that lies next to a tie of the third decimal.
 std::string EntrancePressureLine(const TFlowSolution& solution) {
     long double megapascals = static_cast<long double>(solution.P[1]) / kPascalsPerMegapascal;
-    return kEntrancePressureLabel + FormatFixed(megapascals, 7, 3);
+    return kEntrancePressureLineLabel + FormatFixed(megapascals, 7, 3);
 }
 
 std::string UniformityLine(const TFlowSolution& solution) {
-    return kUniformityLabel + FormatFixed(solution.uniformity, 5, 3);
+    return kUniformityLineLabel + FormatFixed(solution.uniformity, 5, 3);
 }
 
 std::string StationRow(const TFlowSolution& solution, int station) {
@@ -52,9 +44,9 @@ std::string StationRow(const TFlowSolution& solution, int station) {
 }
 
 std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome outcome) {
-    std::vector<std::string> lines = {"", "[RESULT]", kHeadingNames, kHeadingUnits};
+    std::vector<std::string> lines = {"", "[RESULT]", kColumnNamesLine, kColumnUnitsLine};
     for (int i = 1; i <= kSegmentCount; ++i) lines.push_back(StationRow(solution, i));
-    lines.push_back(kNoteLine);
+    lines.push_back(kColumnNoteLine);
     lines.push_back("");
     lines.push_back(EntrancePressureLine(solution));
     lines.push_back(UniformityLine(solution));

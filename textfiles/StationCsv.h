@@ -1,7 +1,8 @@
 #pragma once
-// The station table of one result as CSV for spreadsheets and scripts: UTF-8,
-// LF, a header line, then stations 1 to 50; numbers in the shortest text that
-// reads back as the same double, always with ".".
+// The station table as CSV for spreadsheets and scripts: UTF-8, LF line ends,
+// comma separated, the header line of kStationColumns, then stations 1 to 50.
+// Numbers are the shortest texts that read back as the very same doubles, with
+// "." whatever the locale ("inf", "-inf" and "nan" for values without one).
 
 #include <string>
 
@@ -9,6 +10,6 @@
 
 namespace fluvane {
 
-std::string StationCsvText(const TResultRecord& record);
+std::string StationCsv(const TResultRecord& record);
 
 }  // namespace fluvane

@@ -89,7 +89,7 @@ bool TMainFrame::SaveInputs(const QString& path) {
 }
 
 bool TMainFrame::ExportLastRunCsv(const QString& path) {
-    return lastRun_ && Saved(WriteTextFile(path, fluvane::StationCsvText(lastRun_->record)), path);
+    return lastRun_ && Saved(WriteTextFile(path, fluvane::StationCsv(lastRun_->record)), path);
 }
 
 bool TMainFrame::ExportLastRunReport(const QString& path) {

@@ -163,7 +163,7 @@ void TResultViewer::ResetZoom() {
 }
 
 bool TResultViewer::ExportCsv(std::size_t resultIndex, const QString& path) {
-    return Report(WriteTextFile(path, fluvane::StationCsvText(results_.at(resultIndex).record)), path);
+    return Report(WriteTextFile(path, fluvane::StationCsv(results_.at(resultIndex).record)), path);
 }
 
 bool TResultViewer::ExportReport(const QString& path) { return Report(WriteResultReport(path, results_), path); }
