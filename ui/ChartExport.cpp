@@ -40,6 +40,8 @@ bool SaveChartSvg(QChart* chart, const QString& path) {
     generator.setOutputDevice(&file);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // Its printed size as on a screen of 96 pixels per inch.
+    generator.setResolution(96);
     generator.setTitle(chart->title());
     generator.setDescription(QStringLiteral("Fluvane"));
     QPainter painter;

@@ -13,6 +13,8 @@ class QLineEdit;
 inline constexpr std::array<int, 4> kFluidFieldIndices = {9, 10, 11, 7};
 
 class TFluidDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TFluidDialog(QWidget* parent);
 

@@ -10,7 +10,7 @@
 TPlotPanel::TPlotPanel(TPlotKind kind, QWidget* parent)
     : QWidget(parent), kind_(kind), view_(new TPlotView(this)), readout_(new QLabel(this)) {
     setObjectName(QStringLiteral("plot-") + PlotFileStem(kind));
-    view_->setMinimumSize(320, 220);
+    view_->setMinimumSize(320, 240);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setMinimumWidth(1);
     view_->onReadout = [this](const QString& text) { readout_->setText(text); };

@@ -95,7 +95,6 @@ QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
         log->setLabelFormat(QStringLiteral("%g"));
-        log->setMinorTickCount(-1);
         axis = log;
     } else {
         auto* linear = new QValueAxis;
@@ -120,18 +119,32 @@ void FitPositionAxis(QValueAxis* axis, double width) {
     axis->setTickInterval(step);
 }
 
-// Linear axes get round limits; a log axis spans whole decades around the data.
+// Whole decades around the data; over more than four decades a label every
+// second or third decade, so the labels keep clear of each other even on a
+// small plot.
+void FitLogAxis(QLogValueAxis* axis, double low, double high) {
+    constexpr double kMostLabels = 4;
+    double lowest = std::floor(std::log10(low));
+    double highest = std::ceil(std::log10(high));
+    if (lowest == highest) {
+        lowest -= 1;
+        highest += 1;
+    }
+    const double decadesPerLabel = std::ceil((highest - lowest) / kMostLabels);
+    lowest = decadesPerLabel * std::floor(lowest / decadesPerLabel);
+    highest = decadesPerLabel * std::ceil(highest / decadesPerLabel);
+    axis->setBase(std::pow(10.0, decadesPerLabel));
+    // Minor lines at 2 … 9 within a labelled decade; none when a label spans several.
+    axis->setMinorTickCount(decadesPerLabel == 1 ? -1 : 0);
+    // A hair beyond the ends, so rounding in the logarithms cannot drop their labels.
+    axis->setRange(std::pow(10.0, lowest) * 0.9999, std::pow(10.0, highest) * 1.0001);
+}
+
+// Linear axes get round limits.
 void FitAxis(QAbstractAxis* axis, double low, double high) {
     if (!(low <= high)) return;
     if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
-        double lowest = std::pow(10.0, std::floor(std::log10(low)));
-        double highest = std::pow(10.0, std::ceil(std::log10(high)));
-        if (lowest == highest) {
-            lowest /= 10;
-            highest *= 10;
-        }
-        // A hair beyond the decades, so the axis labels both ends despite rounding in log10.
-        log->setRange(lowest * 0.9999, highest * 1.0001);
+        FitLogAxis(log, low, high);
         return;
     }
     auto* linear = static_cast<QValueAxis*>(axis);
@@ -144,8 +157,18 @@ void FitAxis(QAbstractAxis* axis, double low, double high) {
     linear->applyNiceNumbers();
 }
 
+// The theme's background as one colour, so exported pictures have no seam
+// between the chart and the margin around it.
+void UseSolidBackground(QChart* chart) {
+    const QBrush brush = chart->backgroundBrush();
+    const QGradient* gradient = brush.gradient();
+    chart->setBackgroundBrush(gradient && !gradient->stops().isEmpty() ? gradient->stops().first().second
+                                                                       : brush.color());
+}
+
 void StyleChart(QChart* chart, TChartLook look) {
     chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    UseSolidBackground(chart);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);

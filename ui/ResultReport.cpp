@@ -21,37 +21,52 @@ constexpr qreal kMarginMm = 14;
 constexpr qreal kGap = 8;
 constexpr int kSummaryRowCount = 5;  // the rows of SummaryRows before the inputs
 
-QString Cell(const QString& text, bool warning = false, const char* tag = "td") {
-    const QString style = warning ? QStringLiteral(" style=\"color:#c00000\"") : QString();
-    return QStringLiteral("<%1%2>%3</%1>").arg(QLatin1String(tag), style, text.toHtmlEscaped());
+enum class TCellKind { Heading, Text, Number };
+
+QString Cell(const QString& text, TCellKind kind = TCellKind::Text, bool warning = false) {
+    const char* tag = kind == TCellKind::Heading ? "th" : "td";
+    QString attributes;
+    if (kind == TCellKind::Number) attributes += QStringLiteral(" align=\"right\"");
+    if (warning) attributes += QStringLiteral(" style=\"color:#c00000\"");
+    return QStringLiteral("<%1%2>%3</%1>").arg(QLatin1String(tag), attributes, text.toHtmlEscaped());
 }
 
 QString TableHtml(const QString& heading, const std::vector<TSummaryRow>& rows, std::size_t first,
                   std::size_t end, const std::vector<TShownResult>& results) {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\">"
                                   "<tr>");
-    html += Cell(heading, false, "th") + Cell(QStringLiteral("Unit"), false, "th");
-    for (const TShownResult& result : results) html += Cell(result.name, false, "th");
+    html += Cell(heading, TCellKind::Heading) + Cell(QStringLiteral("Unit"), TCellKind::Heading);
+    for (const TShownResult& result : results) html += Cell(result.name, TCellKind::Heading);
     html += QStringLiteral("</tr>");
     for (std::size_t r = first; r < end; ++r) {
         html += QStringLiteral("<tr>") + Cell(rows[r].quantity) + Cell(rows[r].unit);
-        for (std::size_t c = 0; c < results.size(); ++c) html += Cell(rows[r].values[c], rows[r].warning[c]);
+        for (std::size_t c = 0; c < results.size(); ++c)
+            html += Cell(rows[r].values[c], TCellKind::Number, rows[r].warning[c]);
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
+QString ResultNames(const std::vector<TShownResult>& results) {
+    QStringList names;
+    for (const TShownResult& result : results) names.append(result.name);
+    return names.join(QStringLiteral(", "));
+}
+
 QString HeaderHtml(const std::vector<TShownResult>& results) {
     const std::vector<TSummaryRow> rows = SummaryRows(results);
+    const QString giveUp = GiveUpNoteText(results);
+    const QString note =
+        giveUp.isEmpty() ? QString() : QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(giveUp.toHtmlEscaped());
     return QStringLiteral("<h2>Slot die flow: %1</h2>"
-                          "<p>Fluvane %2, report of %3</p>"
+                          "<p>Fluvane %2, report of %3</p>%6"
                           "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                           "<td width=\"58%\" valign=\"top\">%4</td><td width=\"2%\"></td>"
                           "<td valign=\"top\">%5</td></tr></table>")
-        .arg(ResultsCaption(results).toHtmlEscaped(), QStringLiteral(FLUVANE_VERSION),
+        .arg(ResultNames(results).toHtmlEscaped(), QStringLiteral(FLUVANE_VERSION),
              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
              TableHtml(QStringLiteral("Input"), rows, kSummaryRowCount, rows.size(), results),
-             TableHtml(QStringLiteral("Result"), rows, 0, kSummaryRowCount, results));
+             TableHtml(QStringLiteral("Result"), rows, 0, kSummaryRowCount, results), note);
 }
 
 qreal DrawHeader(QPainter& painter, const std::vector<TShownResult>& results, qreal width) {
@@ -101,7 +116,7 @@ bool WriteResultReport(const QString& path, const std::vector<TShownResult>& res
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Slot die flow: ") + ResultsCaption(results));
+    writer.setTitle(QStringLiteral("Slot die flow: ") + ResultNames(results));
     writer.setCreator(QStringLiteral("Fluvane ") + QStringLiteral(FLUVANE_VERSION));
     QPainter painter;
     if (!painter.begin(&writer)) return false;

@@ -16,15 +16,6 @@ QTableWidgetItem* NewItem(const QString& text) {
     return item;
 }
 
-QString GiveUpNoteText(const std::vector<TShownResult>& results) {
-    QStringList names;
-    for (const TShownResult& result : results)
-        if (result.record.gaveUp) names.append(result.name);
-    if (names.isEmpty()) return QString();
-    return QStringLiteral("Not converged (%1): the iteration gave up; these are the figures of the last sweep.")
-        .arg(names.join(QStringLiteral(", ")));
-}
-
 }  // namespace
 
 TResultSummary::TResultSummary(QWidget* parent)

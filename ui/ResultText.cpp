@@ -1,5 +1,7 @@
 #include "ResultText.h"
 
+#include <QStringList>
+
 #include "NumberText.h"
 #include "ParameterNames.h"
 #include "ShortestNumber.h"
@@ -34,15 +36,13 @@ QString DisplayNumber(double value, int significantDigits) {
 }
 
 QString OutcomeText(const fluvane::TResultRecord& record) {
-    return record.gaveUp ? QStringLiteral("not converged: figures of the last sweep")
-                         : QStringLiteral("converged");
+    return record.gaveUp ? QStringLiteral("not converged") : QStringLiteral("converged");
 }
 
 QString RunSummaryText(const fluvane::TResultRecord& record) {
     return QStringLiteral("Entrance pressure %1 MPa, uniformity %2, %3")
         .arg(WithProgramSeparator(QString::number(record.entrancePressure / 1e6, 'f', 3)),
-             WithProgramSeparator(QString::number(record.uniformity, 'f', 3)),
-             record.gaveUp ? QStringLiteral("not converged") : QStringLiteral("converged"));
+             WithProgramSeparator(QString::number(record.uniformity, 'f', 3)), OutcomeText(record));
 }
 
 std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results) {
@@ -74,4 +74,13 @@ QString ResultsCaption(const std::vector<TShownResult>& results) {
     if (results.empty()) return QString();
     if (results.size() == 1) return results.front().name;
     return QStringLiteral("%1 + %2 more").arg(results.front().name).arg(results.size() - 1);
+}
+
+QString GiveUpNoteText(const std::vector<TShownResult>& results) {
+    QStringList names;
+    for (const TShownResult& result : results)
+        if (result.record.gaveUp) names.append(result.name);
+    if (names.isEmpty()) return QString();
+    return QStringLiteral("Not converged (%1): the iteration gave up; these are the figures of the last sweep.")
+        .arg(names.join(QStringLiteral(", ")));
 }

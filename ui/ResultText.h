@@ -10,7 +10,7 @@
 // The value with up to significantDigits digits, in the program's decimal form.
 QString DisplayNumber(double value, int significantDigits);
 
-// "converged", or "not converged: figures of the last sweep".
+// "converged" or "not converged".
 QString OutcomeText(const fluvane::TResultRecord& record);
 
 // "Entrance pressure 0.175 MPa, uniformity 0.920, converged" for the status bar.
@@ -28,6 +28,10 @@ struct TSummaryRow {
 // Entrance pressure in MPa and Pa, uniformity, outcome, sweeps, then the
 // fourteen inputs with their symbols and units.
 std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results);
+
+// The warning for results whose iteration gave up, naming them; empty when
+// every result converged.
+QString GiveUpNoteText(const std::vector<TShownResult>& results);
 
 // "<name>" or "<first name> + n more".
 QString ResultsCaption(const std::vector<TShownResult>& results);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QSize kDefaultSize(1240, 860);
+const QSize kDefaultSize(1240, 900);
 constexpr int kSavedNoteMs = 8000;
 
 const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files (*)");
@@ -82,7 +82,7 @@ QWidget* TResultViewer::CreatePlots() {
         else
             grid->addWidget(panel, 1 + int(p - 1) / 2, int(p - 1) % 2);
     }
-    plots_[0]->View()->setMinimumHeight(300);
+    plots_[0]->View()->setMinimumHeight(280);
     grid->setRowStretch(0, 5);
     grid->setRowStretch(1, 4);
     grid->setRowStretch(2, 4);
@@ -151,8 +151,10 @@ int TResultViewer::AddResultFiles(const QStringList& paths) {
 void TResultViewer::ShowAll() {
     setWindowTitle(ResultViewerTitle(results_));
     summary_->ShowResults(results_);
-    // The summary as wide as its table, up to half the window.
-    const int summaryWidth = std::min(summary_->WholeTableWidth(), width() / 2);
+    // The summary as wide as its table, as long as the plots keep their room.
+    const int plotsWidth = splitter_->widget(1)->minimumSizeHint().width();
+    const int summaryWidth =
+        std::max(summary_->minimumWidth(), std::min(summary_->WholeTableWidth(), width() - plotsWidth));
     splitter_->setSizes({summaryWidth, width() - summaryWidth});
     for (TPlotPanel* panel : plots_) panel->ShowResults(results_);
     for (QAction* action : resultActions_) action->setEnabled(!results_.empty());

@@ -21,6 +21,8 @@ class TRunMessages;
 }
 
 class TResultViewer : public QMainWindow {
+    Q_OBJECT
+
 public:
     // Errors (a file that is not a result file, a file that cannot be
     // written) go to the error box of messages; files are chosen through paths.
