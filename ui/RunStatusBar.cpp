@@ -10,7 +10,20 @@ TElidingLabel::TElidingLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-QSize TElidingLabel::minimumSizeHint() const { return {fontMetrics().horizontalAdvance(u'…') * 8, QLabel::minimumSizeHint().height()}; }
+namespace {
+
+int LineHeight(const QLabel& label) {
+    const QMargins margins = label.contentsMargins();
+    return label.fontMetrics().height() + margins.top() + margins.bottom() + 2;
+}
+
+}  // namespace
+
+QSize TElidingLabel::sizeHint() const { return {QLabel::sizeHint().width(), LineHeight(*this)}; }
+
+QSize TElidingLabel::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(u'…') * 8, LineHeight(*this)};
+}
 
 void TElidingLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -11,10 +11,13 @@
 
 #include "ResultRecord.h"
 
-// A label that shortens its text with "…" instead of widening the window.
+// A label that shortens its text with "…" instead of widening the window, and
+// is one line high whether it holds text or not, so the status bar keeps its
+// height and the form its size when a text comes or goes.
 class TElidingLabel : public QLabel {
 public:
     explicit TElidingLabel(QWidget* parent);
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:

@@ -159,9 +159,15 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, resultsAfter);
         TFrameFixture f;
+        const int statusHeight = f.frame.statusBar()->height();
         f.form.EntryFields()[field]->setText(text);
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
         QCOMPARE(f.frame.RunStatus()->RunText(), status);
+        // A text in the status bar takes no room from the form.
+        QTest::qWait(0);
+        QCOMPARE(f.form.size(), QSize(689, 543));
+        QCOMPARE(f.frame.statusBar()->height(), statusHeight);
+        QVERIFY(f.frame.RunStatus()->RunLabel()->height() >= f.frame.RunStatus()->RunLabel()->fontMetrics().height());
         QCOMPARE(f.frame.LastRun().has_value(), resultsAfter);
         for (const char* name : {"actionExportCsv", "actionExportReport", "actionResults"})
             QCOMPARE(Action(f.frame, name)->isEnabled(), resultsAfter);
