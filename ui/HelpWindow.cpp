@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -13,20 +15,31 @@
 
 namespace {
 
-constexpr int kWidestPicture = 560;
+constexpr int kWidestPicture = 600;
 
-// Pictures wider than the window are shown narrower; their height follows.
-void NarrowPictures(QTextDocument* document) {
+// Pictures wider than the window are shown narrower, scaled smoothly from the
+// file at the screen's resolution (the browser itself would drop pixels).
+void NarrowPictures(QTextBrowser* browser) {
+    QTextDocument* document = browser->document();
+    const qreal pixelRatio = browser->devicePixelRatioF();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QTextImageFormat image = fragment.charFormat().toImageFormat();
-            if (!image.isValid()) continue;
-            image.setWidth(kWidestPicture);
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid()) continue;
+            QImage picture = browser->loadResource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            if (picture.isNull() || picture.width() <= kWidestPicture) continue;
+            picture = picture.scaledToWidth(qRound(kWidestPicture * pixelRatio), Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(pixelRatio);
+            const QString name = format.name() + QStringLiteral("#narrow");
+            document->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+            format.setName(name);
+            format.setWidth(kWidestPicture);
+            format.setHeight(picture.height() / pixelRatio);
             QTextCursor cursor(document);
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(image);
+            cursor.setCharFormat(format);
         }
     }
 }
@@ -44,10 +57,8 @@ QString ReadmePath() {
 }
 
 QString ReadmeUserPart(const QString& markdown) {
-    qsizetype begin = markdown.indexOf(QStringLiteral("\n# Fluvane"));
-    begin = begin < 0 ? 0 : begin + 1;
-    const qsizetype end = markdown.indexOf(QStringLiteral("\n## Tests and benchmarks"), begin);
-    return markdown.mid(begin, end < 0 ? -1 : end - begin);
+    const qsizetype end = markdown.indexOf(QStringLiteral("\n## Tests and benchmarks"));
+    return end < 0 ? markdown : markdown.left(end);
 }
 
 QWidget* NewHelpWindow(QWidget* parent) {
@@ -61,7 +72,7 @@ QWidget* NewHelpWindow(QWidget* parent) {
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
         browser->setSearchPaths({QFileInfo(path).absolutePath()});
         browser->setMarkdown(ReadmeUserPart(QString::fromUtf8(file.readAll())));
-        NarrowPictures(browser->document());
+        NarrowPictures(browser);
     } else {
         browser->setPlainText(QStringLiteral("README.md was not found next to the program (share/doc/fluvane)."));
     }

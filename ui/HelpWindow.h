@@ -9,8 +9,8 @@ class QWidget;
 // the source tree the program was built from; empty when neither is there.
 QString ReadmePath();
 
-// From the "# Fluvane" heading up to the part for developers ("## Tests and
-// benchmarks"); the whole text when those headings are missing.
+// Everything before the part for developers ("## Tests and benchmarks"); the
+// whole text when that heading is missing.
 QString ReadmeUserPart(const QString& markdown);
 
 // A new window, owned by parent, showing the README's user part.

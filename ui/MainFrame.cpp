@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,12 +31,16 @@ TMainFrame::TMainFrame(fluvane::TRunMessages& messages, TDataFileChooser& choose
     setWindowTitle(QStringLiteral("Horizontal Slot Die"));
     setWindowIcon(WindowIcon());
     form_ = new TForm1(messages_, chooser);
+    // As a window of its own the form had its background painted; inside the
+    // frame it paints it itself, in its own palette's button face.
+    form_->setAutoFillBackground(true);
     const QSize clientSize = form_->size();
     setCentralWidget(form_);
     status_ = new TRunStatusBar(this);
     setStatusBar(status_);
     CreateMenus();
     ConnectForm();
+    KeepFormReadable();
     resize(clientSize.width(),
            clientSize.height() + menuBar()->sizeHint().height() + status_->sizeHint().height());
     form_->Edit1->setFocus();
@@ -143,6 +148,19 @@ TResultViewer* TMainFrame::ShowLastRun() {
     lastRunViewer_->raise();
     lastRunViewer_->activateWindow();
     return lastRunViewer_;
+}
+
+// The form's labels and fields are black on the button face; on a dark
+// desktop the form keeps the light palette it was drawn for, so they stay
+// readable, while the menus, the status bar and the viewers follow the desktop.
+void TMainFrame::KeepFormReadable() {
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    form_->setPalette(dark ? style()->standardPalette() : QPalette());
+}
+
+void TMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) KeepFormReadable();
+    QMainWindow::changeEvent(event);
 }
 
 // The viewers and the help belong to this window and end with it.

@@ -65,10 +65,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateMenus();
     void ConnectForm();
+    void KeepFormReadable();
     void RunEnded(fluvane::RunOutcome outcome);
     void DataValuesRead(const fluvane::TDataValues& values);
     void ShowFileDoubleClicked(const class QListWidgetItem* item);

@@ -81,6 +81,6 @@ QString GiveUpNoteText(const std::vector<TShownResult>& results) {
     for (const TShownResult& result : results)
         if (result.record.gaveUp) names.append(result.name);
     if (names.isEmpty()) return QString();
-    return QStringLiteral("Not converged (%1): the iteration gave up; these are the figures of the last sweep.")
+    return QStringLiteral("%1 did not converge: these are the figures of the last sweep.")
         .arg(names.join(QStringLiteral(", ")));
 }

@@ -39,7 +39,7 @@ TRunStatusBar::TRunStatusBar(QWidget* parent)
     run_->setObjectName(QStringLiteral("runLabel"));
     setSizeGripEnabled(false);
     addWidget(note_, 1);
-    addPermanentWidget(run_, 2);
+    addPermanentWidget(run_);
     run_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -84,7 +84,7 @@ void TRunStatusBar::ShowNote() {
         parts.append(notices_.front());
         details.append(notices_.front());
     } else if (notices_.size() > 1) {
-        parts.append(QStringLiteral("%1 notices about the inputs (point here to read them)").arg(notices_.size()));
+        parts.append(QStringLiteral("%1 notices").arg(notices_.size()));
         details += notices_;
     }
     if (!keptFields_.isEmpty()) {

@@ -185,6 +185,31 @@ private slots:
         QVERIFY(Action(f.frame, "actionExportCsv")->isEnabled());
     }
 
+    // On a dark desktop the form keeps its light look, black on the button
+    // face; on a light one it takes the desktop's palette as it always has.
+    void theFormStaysReadableOnADarkDesktop() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        QApplication::setPalette(dark);
+        {
+            TFrameFixture f;
+            QVERIFY(f.form.palette().color(QPalette::Window).lightness() > 128);
+            // Painted so, too: a pixel between the diagram and the groups.
+            QVERIFY(f.form.grab().toImage().pixelColor(8, 214).lightness() > 128);
+            QVERIFY(f.form.Edit1->palette().color(QPalette::Base).lightness() > 128);
+            QCOMPARE(f.frame.statusBar()->palette().color(QPalette::Window), QColor(45, 45, 48));
+            QApplication::setPalette(desktop);
+            QCOMPARE(f.form.palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        }
+        QApplication::setPalette(desktop);
+        TFrameFixture light;
+        QCOMPARE(light.form.palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        QCOMPARE(light.form.palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    }
+
     void noticesAreListedInTheStatusBar_data() {
         QTest::addColumn<QStringList>("notices");
         QTest::addColumn<QString>("shown");
@@ -192,7 +217,7 @@ private slots:
         QTest::newRow("none") << QStringList() << "" << "";
         QTest::newRow("one") << QStringList{"n must be positive"} << "n must be positive" << "n must be positive";
         QTest::newRow("several") << QStringList{"n must be positive", "W must be positive"}
-                                 << "2 notices about the inputs (point here to read them)"
+                                 << "2 notices"
                                  << "n must be positive\nW must be positive";
     }
 
