@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <string_view>
 
 QStringList ResultFilesFromCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
@@ -16,4 +17,14 @@ QStringList ResultFilesFromCommandLine(const QCoreApplication& application) {
                                  QStringLiteral("[FILE...]"));
     parser.process(application);
     return parser.positionalArguments();
+}
+
+bool AsksForTextOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") return false;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (argument == option) return true;
+    }
+    return false;
 }

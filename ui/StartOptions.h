@@ -9,3 +9,7 @@
 class QCoreApplication;
 
 QStringList ResultFilesFromCommandLine(const QCoreApplication& application);
+
+// Whether the command line asks only for the help or the version, which are
+// answered without a display.
+bool AsksForTextOnly(int argc, char** argv);

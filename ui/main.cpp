@@ -15,6 +15,12 @@
 #include "StartOptions.h"
 
 int main(int argc, char** argv) {
+    if (AsksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
+        ResultFilesFromCommandLine(text);  // prints the text and ends the program
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
     const QStringList resultFiles = ResultFilesFromCommandLine(app);

@@ -96,6 +96,18 @@ private slots:
         QVERIFY(f.messages.finishes.empty());
     }
 
+    // The menu bar and the status bar take no part in the form's keyboard.
+    void enterRunsAndTabWalksAsInTheForm() {
+        TFrameFixture f;
+        f.form.Edit15->setFocus();
+        QTest::keyClick(f.form.Edit15, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.form.BitBtn3);
+        QTest::keyClick(f.form.BitBtn3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.form.Edit1);
+        QTest::keyClick(f.form.Edit1, Qt::Key_Return);
+        QCOMPARE(f.messages.finishes.size(), size_t(1));
+    }
+
     void theCloseButtonClosesTheWindow() {
         TFrameFixture f;
         QTest::mouseClick(f.form.BitBtn2, Qt::LeftButton);

@@ -235,8 +235,12 @@ private slots:
         QCOMPARE(xAxis->max() - xAxis->min(), fullWidth);
     }
 
+    // Also without a display.
     void theProgramExplainsItsCommandLine() {
         QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        program.setProcessEnvironment(environment);
         program.start(QStringLiteral(FLUVANE_PATH), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 0);
