@@ -16,11 +16,10 @@
 #include "ResultReport.h"
 #include "ResultViewer.h"
 #include "RunStatusBar.h"
+#include "SaveFile.h"
 #include "StationCsv.h"
 
 namespace {
-
-constexpr int kSavedNoteMs = 8000;
 
 QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text);
@@ -72,12 +71,7 @@ QAction* TMainFrame::AddToolsAction(const QString& text, std::function<void()> h
 }
 
 bool TMainFrame::Saved(bool written, const QString& path) {
-    if (written)
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)), kSavedNoteMs);
-    else
-        messages_.ShowErrorMessage(
-            QStringLiteral("\"%1\" cannot be written.").arg(QDir::toNativeSeparators(path)).toStdString());
-    return written;
+    return TellWritten(written, path, *statusBar(), messages_);
 }
 
 // The texts as typed, in the system's encoding, as Read Data File reads them.
@@ -85,11 +79,11 @@ bool TMainFrame::SaveInputs(const QString& path) {
     fluvane::TDataValues texts;
     const auto fields = form_->EntryFields();
     for (int k = 0; k < fluvane::kParameterCount; ++k) texts[k] = fields[k]->text().toLocal8Bit().toStdString();
-    return Saved(WriteTextFile(path, fluvane::DataFileText(texts)), path);
+    return Saved(WriteFileBytes(path, fluvane::DataFileText(texts)), path);
 }
 
 bool TMainFrame::ExportLastRunCsv(const QString& path) {
-    return lastRun_ && Saved(WriteTextFile(path, fluvane::StationCsv(lastRun_->record)), path);
+    return lastRun_ && Saved(WriteFileBytes(path, fluvane::StationCsv(lastRun_->record)), path);
 }
 
 bool TMainFrame::ExportLastRunReport(const QString& path) {

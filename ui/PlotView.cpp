@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QWheelEvent>
+#include <cmath>
 #include <limits>
 
 #include "ResultPlots.h"

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ParameterNames.h"
+
 namespace {
 
 using fluvane::TStationRow;
@@ -61,7 +63,7 @@ double PressureScale(const std::vector<TShownResult>& results) {
     return largest >= 1e4 ? 1e-3 : 1.0;
 }
 
-constexpr int kDieWidthIndex = 5;  // W in entry-field order
+const int kDieWidthIndex = *fluvane::ParameterIndexByShortName("W");
 
 // The readout names the curve; the legend names only the result, once per
 // result, as the title tells the solid and dashed curves apart.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -21,12 +20,12 @@
 #include "ResultReport.h"
 #include "ResultSummary.h"
 #include "ResultText.h"
+#include "SaveFile.h"
 #include "StationCsv.h"
 
 namespace {
 
 const QSize kDefaultSize(1240, 900);
-constexpr int kSavedNoteMs = 8000;
 
 const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files (*)");
 
@@ -34,14 +33,6 @@ const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files
 
 QString ResultViewerTitle(const std::vector<TShownResult>& results) {
     return QStringLiteral("Results — ") + ResultsCaption(results);
-}
-
-bool WriteTextFile(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool written = file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
 }
 
 TResultViewer::TResultViewer(fluvane::TRunMessages& messages, TPathChooser& paths, QWidget* parent)
@@ -165,26 +156,21 @@ void TResultViewer::ResetZoom() {
 }
 
 bool TResultViewer::ExportCsv(std::size_t resultIndex, const QString& path) {
-    return Report(WriteTextFile(path, fluvane::StationCsv(results_.at(resultIndex).record)), path);
+    return TellWritten(WriteFileBytes(path, fluvane::StationCsv(results_.at(resultIndex).record)), path);
 }
 
-bool TResultViewer::ExportReport(const QString& path) { return Report(WriteResultReport(path, results_), path); }
+bool TResultViewer::ExportReport(const QString& path) { return TellWritten(WriteResultReport(path, results_), path); }
 
 bool TResultViewer::ExportPlotPng(TPlotKind kind, const QString& path) {
-    return Report(SaveChartPng(Plot(kind)->Chart(), path), path);
+    return TellWritten(SaveChartPng(Plot(kind)->Chart(), path), path);
 }
 
 bool TResultViewer::ExportPlotSvg(TPlotKind kind, const QString& path) {
-    return Report(SaveChartSvg(Plot(kind)->Chart(), path), path);
+    return TellWritten(SaveChartSvg(Plot(kind)->Chart(), path), path);
 }
 
-bool TResultViewer::Report(bool written, const QString& path) {
-    if (written)
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)), kSavedNoteMs);
-    else
-        messages_.ShowErrorMessage(
-            QStringLiteral("\"%1\" cannot be written.").arg(QDir::toNativeSeparators(path)).toStdString());
-    return written;
+bool TResultViewer::TellWritten(bool written, const QString& path) {
+    return ::TellWritten(written, path, *statusBar(), messages_);
 }
 
 QString TResultViewer::SuggestedPath(const QString& tail) const {
@@ -201,13 +187,15 @@ void TResultViewer::ExportCsvClick() {
     if (results_.empty()) return;
     std::size_t index = 0;
     if (results_.size() > 1) {
-        QStringList names;
-        for (const TShownResult& result : results_) names.append(result.name);
+        // Numbered, so two files of the same name in different folders stay apart.
+        QStringList items;
+        for (const TShownResult& result : results_)
+            items.append(QStringLiteral("%1. %2").arg(items.size() + 1).arg(result.name));
         bool chosen = false;
-        const QString name = QInputDialog::getItem(this, QStringLiteral("Export CSV"),
-                                                   QStringLiteral("Station table of:"), names, 0, false, &chosen);
+        const QString item = QInputDialog::getItem(this, QStringLiteral("Export CSV"),
+                                                   QStringLiteral("Station table of:"), items, 0, false, &chosen);
         if (!chosen) return;
-        index = std::size_t(names.indexOf(name));
+        index = std::size_t(items.indexOf(item));
     }
     const QString stem = results_[index].fileStem;
     const std::optional<QString> path =

@@ -59,7 +59,7 @@ private:
     void ExportPlotClick(TPlotPanel& panel, const QString& suffix);
     QString SuggestedPath(const QString& tail) const;
     // Tells of a written file in the status bar, or of a failure in the error box.
-    bool Report(bool written, const QString& path);
+    bool TellWritten(bool written, const QString& path);
 
     fluvane::TRunMessages& messages_;
     TPathChooser& paths_;
@@ -72,6 +72,3 @@ private:
 
 // "Results — <caption>".
 QString ResultViewerTitle(const std::vector<TShownResult>& results);
-
-// Writes the text as UTF-8 bytes; false when the file cannot be written.
-bool WriteTextFile(const QString& path, const std::string& bytes);
