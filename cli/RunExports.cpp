@@ -73,6 +73,9 @@ bool ExportError(const TExportRequest& request, const TAnalysisParameters& param
     return Export(request.jsonPath, ErrorJson(kProgram, InputsRead(parameters), message));
 }
 
+// An empty name would read as "not asked for".
+std::string NonEmptyFileName(const std::string& name) { return name.empty() ? "the file name is empty" : ""; }
+
 }  // namespace
 
 std::ostream& TExportRequest::SummaryStream() const {
@@ -83,11 +86,13 @@ std::ostream& TExportRequest::SummaryStream() const {
 void AddExportOptions(CLI::App& app, TExportRequest& request) {
     app.add_option("--csv", request.csvPath,
                    "Also write the station table as CSV (UTF-8, \".\" decimals) to FILE; - is standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(NonEmptyFileName);
     app.add_option("--json", request.jsonPath,
                    "Also write the run (inputs, outcome, figures, stations) as JSON to FILE, even after an "
                    "error; - is standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(NonEmptyFileName);
 }
 
 std::optional<std::string> ExportRequestProblem(const TExportRequest& request, const std::string& resultFileName) {
@@ -96,8 +101,12 @@ std::optional<std::string> ExportRequestProblem(const TExportRequest& request, c
     if (csv == kStandardOutputName && json == kStandardOutputName) {
         return "--csv and --json cannot both write to standard output";
     }
-    if (!csv.empty() && csv == json) return "--csv and --json name the same file";
-    if (csv == resultFileName || json == resultFileName) return "--csv or --json names the result file";
+    // "-" as the result file name is a file of that name, not standard output.
+    auto namesFile = [](const std::string& path, const std::string& file) {
+        return !path.empty() && path != kStandardOutputName && path == file;
+    };
+    if (namesFile(csv, json)) return "--csv and --json name the same file";
+    if (namesFile(csv, resultFileName) || namesFile(json, resultFileName)) return "--csv or --json names the result file";
     return std::nullopt;
 }
 

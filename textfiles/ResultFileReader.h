@@ -1,6 +1,7 @@
 #pragma once
 // Reads a result file back: the 74 lines (75 after a run that gave up) in
-// Shift-JIS with CRLF, numbers with either decimal separator.
+// Shift-JIS with CRLF (or LF alone, after a conversion), numbers with either
+// decimal separator.
 
 #include <cstddef>
 #include <string>

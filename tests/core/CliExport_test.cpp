@@ -186,6 +186,9 @@ TEST_F(CliExportTest, RefusesTwoOutputsInOnePlaceBeforeRunning) {
         EXPECT_EQ(run.out, "") << c.arguments;
         EXPECT_FALSE(fs::exists("Result.txt")) << c.arguments;
     }
+    EXPECT_EQ(Cli("--csv ''").status, 2);
+    // A result file named "-" is a file, so standard output is still free.
+    EXPECT_EQ(Cli("-o - --csv -").status, 0);
 }
 
 struct ErrorRunCase {
@@ -257,8 +260,10 @@ TEST_F(CliExportTest, ExportsUseThePointWhateverTheLocale) {
         commaData[commaData.find('.', at)] = ',';
     }
     WriteFileBytes("comma.txt", commaData);
+    // glibc's newlocale does not free the search path it builds from LOCPATH,
+    // which the leak checker of a sanitizer build would report.
     const ExportRun run = Cli("comma.txt -o comma-result.txt --csv comma.csv --json comma.json",
-                              "LOCPATH=. LC_ALL=de_DE.UTF-8 ");
+                              "ASAN_OPTIONS=detect_leaks=0 LOCPATH=. LC_ALL=de_DE.UTF-8 ");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(FileBytes("comma-result.txt").find("=  0,0254\r\n"), std::string::npos);
 
