@@ -1,0 +1,246 @@
+#include "OptimiseDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <memory>
+#include <set>
+
+#include "CalculationRun.h"
+#include "EntryNumber.h"
+#include "FlowSolution.h"
+#include "FormCase.h"
+#include "MainFrame.h"
+#include "ParameterNames.h"
+#include "ParameterText.h"
+#include "ResultText.h"
+#include "StudyInputRow.h"
+#include "StudyRunBar.h"
+
+namespace {
+
+constexpr double kPascalsPerMegapascal = 1e6;
+
+int InputIndex(const char* shortName) { return *fluvane::ParameterIndexByShortName(shortName); }
+
+QString FiguresSentence(const fluvane::TCaseFigures& f) {
+    const QString outcome = f.outcome == fluvane::CaseOutcome::Converged ? QStringLiteral("converged")
+                                                                         : QStringLiteral("did not converge");
+    return QStringLiteral("%1: uniformity %2, entrance pressure %3 MPa (%4 sweeps)")
+        .arg(outcome, DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / kPascalsPerMegapascal, 6))
+        .arg(f.sweeps);
+}
+
+std::vector<int> AllInputs() {
+    std::vector<int> inputs(fluvane::kParameterCount);
+    for (int k = 0; k < fluvane::kParameterCount; ++k) inputs[k] = k;
+    return inputs;
+}
+
+QString ChosenValuesText(const TOptimiseOutcome& outcome) {
+    QStringList parts;
+    for (const fluvane::TBoundsAxis& axis : outcome.problem.axes)
+        parts.append(ParameterValueText(axis.parameter, outcome.best.*fluvane::kParameterFields[axis.parameter]));
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
+    : QDialog(&frame), frame_(frame), capBox_(new QCheckBox(QStringLiteral("Entrance pressure cap"), this)),
+      capField_(new QLineEdit(this)), runBar_(new TStudyRunBar(this)), best_(new QLabel(this)),
+      load_(new QPushButton(QStringLiteral("L&oad into the Form"), this)) {
+    setObjectName(QStringLiteral("OptimiseDialog"));
+    setWindowTitle(QStringLiteral("Optimise"));
+    setSizeGripEnabled(true);
+
+    auto* intro = new QLabel(QStringLiteral("Finds the most uniform outflow with the ticked inputs within their "
+                                            "bounds, the other inputs as in the form. Cases that do not converge "
+                                            "or end in an error never count."),
+                             this);
+    intro->setWordWrap(true);
+
+    auto* inputs = new QGridLayout;
+    const int initial[kInputRows] = {InputIndex("gamma"), InputIndex("Lend"), InputIndex("Pein"), InputIndex("Lin")};
+    for (int row = 0; row < kInputRows; ++row) {
+        rows_.push_back(new TStudyInputRow(TStudyInputRow::TKind::Bounds, inputs, row, QStringLiteral("Vary"), true,
+                                           initial[row], this));
+        rows_.back()->SetUsed(row < 2);
+    }
+    capBox_->setObjectName(QStringLiteral("capBox"));
+    capField_->setObjectName(QStringLiteral("capField"));
+    inputs->addWidget(capBox_, kInputRows, 0, 1, 2);
+    inputs->addWidget(capField_, kInputRows, 3);
+    inputs->addWidget(new QLabel(QStringLiteral("MPa"), this), kInputRows, 4);
+    inputs->setColumnStretch(1, 1);
+    capField_->setEnabled(false);
+    connect(capBox_, &QCheckBox::toggled, capField_, &QWidget::setEnabled);
+
+    best_->setObjectName(QStringLiteral("best"));
+    best_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    best_->setWordWrap(true);
+    best_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    best_->setMinimumHeight(best_->fontMetrics().lineSpacing() * 6);
+    load_->setObjectName(QStringLiteral("load"));
+    load_->setEnabled(false);
+    connect(load_, &QPushButton::clicked, this, &TOptimiseDialog::LoadBest);
+    runBar_->onRun = [this] { Run(); };
+
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addStretch(1);
+    loadRow->addWidget(load_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(inputs);
+    layout->addWidget(runBar_);
+    layout->addWidget(runBar_->Message());
+    layout->addWidget(best_, 1);
+    layout->addLayout(loadRow);
+    resize(760, sizeHint().height());
+}
+
+void TOptimiseDialog::ReadForm() {
+    const TFormCase formCase = ReadFormCase(frame_.Form());
+    if (!formCase.parameters) {
+        runBar_->ShowMessage(formCase.problem, true);
+        return;
+    }
+    for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
+    prefilled_ = true;
+}
+
+std::optional<fluvane::TOptimiseProblem> TOptimiseDialog::ReadProblem() {
+    const TFormCase formCase = ReadFormCase(frame_.Form());
+    if (!formCase.parameters) {
+        runBar_->ShowMessage(formCase.problem + QStringLiteral(" Nothing was solved."), true);
+        return std::nullopt;
+    }
+    fluvane::TOptimiseProblem problem;
+    problem.base = *formCase.parameters;
+    std::set<int> chosen;
+    for (const TStudyInputRow* row : rows_) {
+        if (!row->IsUsed()) continue;
+        const auto axis = row->BoundsAxis();
+        if (const QString* problemText = std::get_if<QString>(&axis)) {
+            runBar_->ShowMessage(*problemText, true);
+            return std::nullopt;
+        }
+        const fluvane::TBoundsAxis& bounds = std::get<fluvane::TBoundsAxis>(axis);
+        if (!chosen.insert(bounds.parameter).second) {
+            runBar_->ShowMessage(QStringLiteral("%1 is chosen twice; choose each input once.")
+                                     .arg(QString::fromUtf8(fluvane::kParameterNames[bounds.parameter].symbol)),
+                                 true);
+            return std::nullopt;
+        }
+        problem.axes.push_back(bounds);
+    }
+    if (problem.axes.empty()) {
+        runBar_->ShowMessage(QStringLiteral("Tick at least one input to vary."), true);
+        return std::nullopt;
+    }
+    if (capBox_->isChecked()) {
+        const TEntryNumber cap = ReadEntryNumber(capField_->text());
+        if (!cap.IsNumber() || !(cap.value > 0)) {
+            runBar_->ShowMessage(QStringLiteral("The entrance pressure cap must be a positive number of MPa%1.")
+                                     .arg(cap.IsNumber() ? QString() : QStringLiteral(": ") + cap.problem),
+                                 true);
+            return std::nullopt;
+        }
+        problem.maxEntrancePressure = cap.value * kPascalsPerMegapascal;
+    }
+    return problem;
+}
+
+void TOptimiseDialog::Run() {
+    if (IsRunning()) return;
+    const std::optional<fluvane::TOptimiseProblem> problem = ReadProblem();
+    if (!problem) return;
+    auto pending = std::make_shared<TOptimiseOutcome>();
+    pending->problem = *problem;
+    runBar_->ShowMessage(QStringLiteral("Searching…"), false);
+    const int threads = threads_;
+    runBar_->Start(
+        [pending, threads](const std::stop_token& stop, TJobProgress& progress) {
+            fluvane::TStudyOptions options;
+            options.threads = threads;
+            options.stop = stop;
+            options.progress = [&progress](std::size_t done, std::size_t total) {
+                progress.total = total;
+                progress.done = done;
+            };
+            pending->result = fluvane::Optimise(pending->problem, options);
+            pending->cancelled = stop.stop_requested();
+            if (!pending->result.found) return;
+            // The figures shown are those of the case as the fields will hold it.
+            pending->best = fluvane::ReadBackCase(pending->result.best);
+            auto workspace = std::make_unique<fluvane::TFlowSolution>();
+            pending->bestFigures = fluvane::SolveCase(pending->best, *workspace);
+        },
+        [this, pending](const QString& error) { SearchEnded(pending, error); });
+}
+
+void TOptimiseDialog::SearchEnded(std::shared_ptr<TOptimiseOutcome> outcome, const QString& error) {
+    if (!error.isEmpty()) {
+        runBar_->ShowMessage(QStringLiteral("The search ended with an error: %1").arg(error), true);
+        return;
+    }
+    outcome_ = *outcome;
+    ShowOutcome();
+}
+
+void TOptimiseDialog::ShowOutcome() {
+    const TOptimiseOutcome& o = *outcome_;
+    const int solves = o.result.solves;
+    load_->setEnabled(o.result.found);
+    if (!o.result.found) {
+        best_->clear();
+        if (o.cancelled) {
+            runBar_->ShowMessage(QStringLiteral("Cancelled after %1 solves, before any feasible case was found.")
+                                     .arg(solves),
+                                 true);
+            return;
+        }
+        QString text = QStringLiteral("No feasible case in %1 solves: every case gave up, ended in an error").arg(solves);
+        if (o.problem.maxEntrancePressure)
+            text += QStringLiteral(" or needs an entrance pressure above %1 MPa")
+                        .arg(DisplayNumber(*o.problem.maxEntrancePressure / kPascalsPerMegapascal, 6));
+        runBar_->ShowMessage(text + u'.', true);
+        return;
+    }
+    runBar_->ShowMessage(o.cancelled ? QStringLiteral("Cancelled after %1 solves; the best case so far:").arg(solves)
+                                     : QStringLiteral("Best of %1 solves from %2 starting points:")
+                                           .arg(solves)
+                                           .arg(o.result.starts),
+                         false);
+    QStringList lines;
+    for (const fluvane::TBoundsAxis& axis : o.problem.axes) {
+        lines.append(QStringLiteral("%1   (bounds %2 to %3)")
+                         .arg(ParameterValueText(axis.parameter, o.best.*fluvane::kParameterFields[axis.parameter]),
+                              DisplayNumber(axis.low, 6), DisplayNumber(axis.high, 6)));
+    }
+    lines.append(o.bestFigures.HasFigures()
+                     ? FiguresSentence(o.bestFigures)
+                     : QStringLiteral("ended in an error: %1").arg(QString::fromStdString(o.bestFigures.message)));
+    best_->setText(lines.join(u'\n'));
+}
+
+void TOptimiseDialog::LoadBest() {
+    if (!outcome_ || !outcome_->result.found) return;
+    frame_.LoadInputs(outcome_->best, AllInputs(),
+                      QStringLiteral("Loaded the best case %1 from the optimiser.").arg(ChosenValuesText(*outcome_)));
+}
+
+void TOptimiseDialog::Cancel() { runBar_->Cancel(); }
+
+bool TOptimiseDialog::IsRunning() const { return runBar_->IsRunning(); }
+
+void TOptimiseDialog::hideEvent(QHideEvent* event) {
+    Cancel();
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,96 @@
+#include "StudyResult.h"
+
+#include <QStringList>
+
+#include "ParameterText.h"
+#include "ResultText.h"
+
+namespace {
+
+QString Figures(const fluvane::TCaseFigures& f) {
+    return QStringLiteral("uniformity %1, entrance pressure %2 MPa")
+        .arg(DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / 1e6, 6));
+}
+
+}  // namespace
+
+std::size_t TStudyResult::CaseIndex(std::size_t i, std::size_t j) const {
+    return AxisCount() == 1 ? i : i * PointCount(1) + j;
+}
+
+std::size_t TStudyResult::AxisPosition(std::size_t caseIndex, std::size_t axis) const {
+    if (AxisCount() == 1) return caseIndex;
+    return axis == 0 ? caseIndex / PointCount(1) : caseIndex % PointCount(1);
+}
+
+TOutcomeCounts CountOutcomes(const std::vector<fluvane::TCaseFigures>& figures) {
+    TOutcomeCounts counts;
+    for (const fluvane::TCaseFigures& f : figures) {
+        switch (f.outcome) {
+            case fluvane::CaseOutcome::Converged: ++counts.converged; break;
+            case fluvane::CaseOutcome::NotConverged: ++counts.notConverged; break;
+            case fluvane::CaseOutcome::Error: ++counts.errors; break;
+            case fluvane::CaseOutcome::NotRun: ++counts.notRun; break;
+        }
+    }
+    return counts;
+}
+
+std::optional<std::size_t> BestCase(const TStudyResult& result) {
+    std::optional<std::size_t> best;
+    for (std::size_t index = 0; index < result.figures.size(); ++index) {
+        const fluvane::TCaseFigures& f = result.figures[index];
+        if (f.outcome != fluvane::CaseOutcome::Converged) continue;
+        if (result.pressureCap && !(f.entrancePressure <= *result.pressureCap)) continue;
+        if (!best || f.uniformity > result.figures[*best].uniformity) best = index;
+    }
+    return best;
+}
+
+QString CaseValuesText(const TStudyResult& result, std::size_t index) {
+    QStringList parts;
+    for (std::size_t a = 0; a < result.AxisCount(); ++a) {
+        const fluvane::TSweepAxis& axis = result.grid.axes[a];
+        parts.append(ParameterValueText(axis.parameter, axis.values[result.AxisPosition(index, a)]));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString CaseReadoutText(const TStudyResult& result, std::size_t index) {
+    const fluvane::TCaseFigures& f = result.figures[index];
+    QString what;
+    switch (f.outcome) {
+        case fluvane::CaseOutcome::Converged:
+            what = QStringLiteral("%1, converged (%2 sweeps)").arg(Figures(f)).arg(f.sweeps);
+            break;
+        case fluvane::CaseOutcome::NotConverged:
+            what = QStringLiteral("did not converge (last sweep: %1)").arg(Figures(f));
+            break;
+        case fluvane::CaseOutcome::Error:
+            what = QStringLiteral("ended in an error: %1").arg(QString::fromStdString(f.message));
+            break;
+        case fluvane::CaseOutcome::NotRun: what = QStringLiteral("not solved (the study was cancelled)"); break;
+    }
+    return CaseValuesText(result, index) + QStringLiteral(": ") + what;
+}
+
+QString StudySummaryText(const TStudyResult& result) {
+    const TOutcomeCounts counts = CountOutcomes(result.figures);
+    const std::size_t solved = result.figures.size() - counts.notRun;
+    QString text = result.cancelled ? QStringLiteral("Cancelled after %1 of %2 cases: ").arg(solved).arg(result.figures.size())
+                                    : QStringLiteral("%1 cases: ").arg(result.figures.size());
+    text += QStringLiteral("%1 converged, %2 did not converge, %3 ended in an error.")
+                .arg(counts.converged)
+                .arg(counts.notConverged)
+                .arg(counts.errors);
+    const std::optional<std::size_t> best = BestCase(result);
+    if (best) {
+        text += QStringLiteral(" Best uniformity %1%2 at %3.")
+                    .arg(DisplayNumber(result.figures[*best].uniformity, 6),
+                         result.pressureCap ? QStringLiteral(" within the pressure cap") : QString(),
+                         CaseValuesText(result, *best));
+    } else if (result.pressureCap && counts.converged > 0) {
+        text += QStringLiteral(" No converged case is within the pressure cap.");
+    }
+    return text;
+}
