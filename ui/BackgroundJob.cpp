@@ -39,4 +39,4 @@ void TBackgroundJob::Start(TWork work, TEnded ended) {
 
 void TBackgroundJob::RequestStop() { thread_.request_stop(); }
 
-bool TBackgroundJob::StopRequested() const { return running_ && thread_.get_stop_token().stop_requested(); }
+bool TBackgroundJob::StopRequested() const { return thread_.get_stop_token().stop_requested(); }

@@ -34,6 +34,7 @@ public:
 
     // From Start until ended has been called.
     bool IsRunning() const { return running_; }
+    // Whether the running or last work was asked to stop.
     bool StopRequested() const;
     std::size_t Done() const { return progress_.done; }
     std::size_t Total() const { return progress_.total; }

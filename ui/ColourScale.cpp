@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kLabelsWanted = 5;
+constexpr int kLeastIntervals = 4;
 
 // Samples of the viridis scale at 0, 1/8, …, 1.
 constexpr std::array<std::array<int, 3>, 9> kScale = {{
@@ -33,13 +33,14 @@ QColor TColourScale::At(double value) const {
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
+// The widest round step that still gives kLeastIntervals intervals.
 double RoundStep(double span) {
     if (!(span > 0) || !std::isfinite(span)) return 1;
-    const double rough = span / kLabelsWanted;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (decade * factor >= rough) return decade * factor;
-    return decade * 10;
+    const double widest = span / kLeastIntervals;
+    const double decade = std::pow(10.0, std::floor(std::log10(widest)));
+    for (double factor : {5.0, 2.0, 1.0})
+        if (decade * factor <= widest) return decade * factor;
+    return decade;
 }
 
 std::vector<double> TColourScale::Ticks() const {

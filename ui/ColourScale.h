@@ -22,5 +22,6 @@ private:
     double high_;
 };
 
-// The step between about five round labels over span: 1, 2 or 5 times a power of ten.
+// The step between round labels over span, 1, 2 or 5 times a power of ten:
+// the widest that gives at least four intervals.
 double RoundStep(double span);

@@ -1,16 +1,17 @@
 #include "DesignStudyDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "EntryNumber.h"
-#include "FlowSolution.h"
 #include "FormCase.h"
 #include "MainFrame.h"
 #include "ParameterNames.h"
@@ -87,6 +88,13 @@ TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
     layout->addWidget(plot_, 1);
     layout->addLayout(readoutRow);
     resize(900, 760);
+
+    std::vector<QWidget*> order = first_->TabOrder();
+    for (QWidget* widget : second_->TabOrder()) order.push_back(widget);
+    order.insert(order.end(), std::initializer_list<QWidget*>{capBox_, capField_, runBar_->RunButton(),
+                                                              runBar_->CancelButton(), plot_, reset});
+    ChainTabOrder(order);
+    first_->InputBox()->setFocus();
 }
 
 void TDesignStudyDialog::ReadForm() {
@@ -101,16 +109,8 @@ void TDesignStudyDialog::ReadForm() {
     first_->SetBase(formCase.parameters, prefill);
     second_->SetBase(formCase.parameters, prefill);
     if (!prefill) return;
-    PrefillCap(*formCase.parameters);
+    capField_->setText(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;
-}
-
-// The shown case's own entrance pressure, to two digits: a cap to start from.
-void TDesignStudyDialog::PrefillCap(const fluvane::TAnalysisParameters& base) {
-    auto solution = std::make_unique<fluvane::TFlowSolution>();
-    const fluvane::TCaseFigures figures = fluvane::SolveCase(base, *solution);
-    if (figures.outcome != fluvane::CaseOutcome::Converged) return;
-    capField_->setText(DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2));
 }
 
 std::optional<TDesignStudyDialog::TRequest> TDesignStudyDialog::ReadRequest() {

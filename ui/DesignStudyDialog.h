@@ -21,6 +21,8 @@ class TStudyPlotView;
 class TStudyRunBar;
 
 class TDesignStudyDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TDesignStudyDialog(TMainFrame& frame);
 
@@ -56,7 +58,6 @@ private:
         std::optional<double> pressureCap;  // Pa
     };
     std::optional<TRequest> ReadRequest();
-    void PrefillCap(const fluvane::TAnalysisParameters& base);
     void StudyEnded(std::shared_ptr<TStudyResult> result, const QString& error);
     void ShowReadout(const QString& text);
 

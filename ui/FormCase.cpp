@@ -1,12 +1,16 @@
 #include "FormCase.h"
 
 #include <QLineEdit>
+#include <memory>
 
 #include "CalculationRun.h"
+#include "CaseFigures.h"
 #include "EntryNumber.h"
 #include "Errors.h"
 #include "MainWindow.h"
+#include "FlowSolution.h"
 #include "ParameterNames.h"
+#include "ResultText.h"
 
 namespace {
 
@@ -30,6 +34,13 @@ TFormCase ReadFormCase(const TForm1& form) {
     fluvane::TAnalysisParameters read;
     fluvane::ReadInputs(texts, read);
     return {read, fluvane::ReadBackCase(read), QString()};
+}
+
+QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) {
+    auto solution = std::make_unique<fluvane::TFlowSolution>();
+    const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
+    if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
+    return DisplayNumber(figures.entrancePressure / 1e6, 2);
 }
 
 double ReadBackValue(double value) {

@@ -50,6 +50,18 @@ QColor TitleColour(const QChart* chart) {
 QColor FailedCellColour() { return QColor(150, 150, 150); }
 QColor FailedHatchColour() { return QColor(60, 60, 60); }
 
+QBrush FailedCaseBrush(bool error) {
+    constexpr int kTile = 8;
+    QImage tile(kTile, kTile, QImage::Format_RGB32);
+    tile.fill(FailedCellColour());
+    QPainter painter(&tile);
+    painter.setPen(FailedHatchColour());
+    painter.drawLine(0, kTile - 1, kTile - 1, 0);
+    if (error) painter.drawLine(0, 0, kTile - 1, kTile - 1);
+    painter.end();
+    return QBrush(tile);
+}
+
 std::vector<double> CellEdges(const std::vector<double>& values) {
     const std::size_t n = values.size();
     if (n == 1) {
@@ -68,6 +80,7 @@ THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const TStu
     : QGraphicsItem(chart), chart_(chart), reference_(reference), xEdges_(CellEdges(result.grid.axes[0].values)),
       yEdges_(CellEdges(result.grid.axes[1].values)), rows_(result.PointCount(1)),
       cells_(int(result.PointCount(0)), int(rows_), QImage::Format_ARGB32),
+      notConvergedBrush_(FailedCaseBrush(false)), errorBrush_(FailedCaseBrush(true)),
       outline_(chart->titleBrush().color()) {
     setZValue(kZValue);
     cells_.fill(Qt::transparent);
@@ -106,7 +119,7 @@ void THeatMapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     // down the second; an axis that runs the other way on screen mirrors it.
     painter->drawImage(QRectF(first, last).normalized(), cells_.mirrored(first.x() > last.x(), first.y() < last.y()));
     for (const TFailedCell& cell : failed_)
-        painter->fillRect(CellRect(cell.i, cell.j), QBrush(FailedHatchColour(), cell.error ? kErrorHatch : kNotConvergedHatch));
+        painter->fillRect(CellRect(cell.i, cell.j), cell.error ? errorBrush_ : notConvergedBrush_);
     if (highlighted_) {
         const std::size_t i = *highlighted_ / rows_, j = *highlighted_ % rows_;
         painter->setRenderHint(QPainter::Antialiasing, true);

@@ -3,6 +3,7 @@
 // of a two-input sweep in the plot area, and the colour scale beside it. Both
 // are items of the chart, so they zoom with its axes and go into its exports.
 
+#include <QBrush>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QString>
@@ -53,6 +54,7 @@ private:
         bool error;
     };
     std::vector<TFailedCell> failed_;
+    QBrush notConvergedBrush_, errorBrush_;
     std::optional<std::size_t> highlighted_;
     QColor outline_;
 };
@@ -74,8 +76,8 @@ private:
     QString title_;
 };
 
-// The colour a hatched failed cell is drawn in.
+// Failed cases: grey, hatched one way for a case that did not converge and
+// crosswise for one that ended in an error.
 QColor FailedCellColour();
 QColor FailedHatchColour();
-inline constexpr Qt::BrushStyle kNotConvergedHatch = Qt::BDiagPattern;
-inline constexpr Qt::BrushStyle kErrorHatch = Qt::DiagCrossPattern;
+QBrush FailedCaseBrush(bool error);

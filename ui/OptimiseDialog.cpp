@@ -1,6 +1,7 @@
 #include "OptimiseDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,6 +104,14 @@ TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
     layout->addWidget(best_, 1);
     layout->addLayout(loadRow);
     resize(760, sizeHint().height());
+
+    std::vector<QWidget*> order;
+    for (const TStudyInputRow* row : rows_)
+        for (QWidget* widget : row->TabOrder()) order.push_back(widget);
+    order.insert(order.end(), std::initializer_list<QWidget*>{capBox_, capField_, runBar_->RunButton(),
+                                                              runBar_->CancelButton(), load_});
+    ChainTabOrder(order);
+    rows_.front()->InputBox()->setFocus();
 }
 
 void TOptimiseDialog::ReadForm() {
@@ -112,6 +121,7 @@ void TOptimiseDialog::ReadForm() {
         return;
     }
     for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
+    if (!prefilled_) capField_->setText(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;
 }
 

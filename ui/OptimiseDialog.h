@@ -29,6 +29,8 @@ struct TOptimiseOutcome {
 };
 
 class TOptimiseDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TOptimiseDialog(TMainFrame& frame);
 

@@ -45,7 +45,7 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-QString CapText(double cap) { return QStringLiteral("entrance pressure cap %1 MPa").arg(DisplayNumber(cap / kPascalsPerMegapascal, 6)); }
+QString CapText(double cap) { return QStringLiteral("pressure cap %1 MPa").arg(DisplayNumber(cap / kPascalsPerMegapascal, 6)); }
 
 QScatterSeries* NewMarker(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
     auto* marker = new QScatterSeries;
@@ -113,6 +113,22 @@ void AddFailedMarks(QChart* chart, const TStudyResult& result, QAbstractAxis* x,
     }
 }
 
+// A star on the best case (within the cap), named in the legend.
+void AddBestMark(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QAbstractAxis* y, bool onMap) {
+    const std::optional<std::size_t> best = BestCase(result);
+    if (!best) return;
+    const TCaseFigures& f = result.figures[*best];
+    auto* mark = new QScatterSeries;
+    mark->setName(result.pressureCap ? QStringLiteral("best within the cap") : QStringLiteral("best"));
+    mark->setMarkerShape(QScatterSeries::MarkerShapeStar);
+    mark->setMarkerSize(16);
+    mark->setColor(Qt::white);
+    mark->setBorderColor(Qt::black);
+    const double along = result.grid.axes[0].values[result.AxisPosition(*best, 0)];
+    mark->append(along, onMap ? result.grid.axes[1].values[result.AxisPosition(*best, 1)] : f.uniformity);
+    Attach(chart, mark, x, y);
+}
+
 TStudyChart NewLineChart(const TStudyResult& result, TChartLook look) {
     TStudyChart parts;
     QChart* chart = parts.chart = new QChart;
@@ -135,7 +151,8 @@ TStudyChart NewLineChart(const TStudyResult& result, TChartLook look) {
     for (double value : input.values) xRange.Add(value);
     AddBrokenLine(chart, result, Uniformity, QStringLiteral("uniformity"), uniformityColour, x, u, uRange);
     AddBrokenLine(chart, result, PressureMPa, QStringLiteral("entrance pressure"), pressureColour, x, p, pRange);
-    if (result.pressureCap) pRange.Add(*result.pressureCap / kPascalsPerMegapascal);
+    // The cap line keeps clear of the plot's edge.
+    if (result.pressureCap) pRange.Add(*result.pressureCap / kPascalsPerMegapascal * 1.02);
     FitAxis(x, xRange.low, xRange.high);
     if (!uRange.Empty()) FitAxis(u, uRange.low, uRange.high);
     if (!pRange.Empty()) FitAxis(p, pRange.low, pRange.high);
@@ -150,6 +167,7 @@ TStudyChart NewLineChart(const TStudyResult& result, TChartLook look) {
         Attach(chart, cap, x, p);
     }
     AddFailedMarks(chart, result, x, u);
+    AddBestMark(chart, result, x, u, false);
     parts.uniformityMarker = NewMarker(chart, x, u);
     parts.pressureMarker = NewMarker(chart, x, p);
     parts.reference = parts.uniformityMarker;
@@ -193,19 +211,17 @@ void AddFailedLegend(QChart* chart, const TStudyResult& result, QAbstractAxis* x
     const struct {
         std::size_t count;
         const char* name;
-        Qt::BrushStyle hatch;
-    } kinds[] = {{counts.notConverged, "did not converge", kNotConvergedHatch},
-                 {counts.errors, "ended in an error", kErrorHatch}};
+        bool error;
+    } kinds[] = {{counts.notConverged, "did not converge", false}, {counts.errors, "ended in an error", true}};
     for (const auto& kind : kinds) {
         if (kind.count == 0) continue;
         auto* entry = new QScatterSeries;
         entry->setName(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kind.name)).arg(kind.count));
         entry->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        entry->setMarkerSize(12);
         Attach(chart, entry, x, y);
-        for (QLegendMarker* marker : chart->legend()->markers(entry)) {
-            marker->setBrush(QBrush(FailedHatchColour(), kind.hatch));
-            marker->setPen(QPen(FailedHatchColour()));
-        }
+        entry->setBrush(FailedCaseBrush(kind.error));
+        entry->setPen(QPen(FailedHatchColour()));
     }
 }
 
@@ -238,6 +254,7 @@ TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
     chart->setMargins(margins);
 
     if (result.pressureCap) AddPressureContour(chart, result, x, y);
+    AddBestMark(chart, result, x, y, true);
     AddFailedLegend(chart, result, x, y);
     chart->legend()->setVisible(chart->series().size() > 1);
 

@@ -70,6 +70,14 @@ TStudyInputRow::TStudyInputRow(TKind kind, QGridLayout* grid, int row, const QSt
     for (QLineEdit* field : {low_, high_}) field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'0') * 10);
 }
 
+std::vector<QWidget*> TStudyInputRow::TabOrder() const {
+    std::vector<QWidget*> order;
+    if (use_) order.push_back(use_);
+    order.insert(order.end(), {input_, low_, high_});
+    if (count_) order.push_back(count_);
+    return order;
+}
+
 void TStudyInputRow::SetBase(const std::optional<fluvane::TAnalysisParameters>& base, bool prefill) {
     base_ = base;
     if (prefill) Prefill();

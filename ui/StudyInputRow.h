@@ -42,6 +42,9 @@ public:
     std::variant<fluvane::TSweepAxis, QString> SweepAxis() const;
     std::variant<fluvane::TBoundsAxis, QString> BoundsAxis() const;
 
+    // The row's controls in the order Tab visits them.
+    std::vector<QWidget*> TabOrder() const;
+
     QCheckBox* UseBox() const { return use_; }
     QComboBox* InputBox() const { return input_; }
     QLineEdit* Low() const { return low_; }

@@ -42,6 +42,7 @@ void TStudyPlotView::Clear() {
     empty.chart = new QChart;
     StyleChart(empty.chart, ChartLookFor(palette()));
     empty.chart->legend()->hide();
+    empty.chart->setTitle(QStringLiteral("Choose one or two inputs and their ranges, then Run."));
     ShowChart(empty);
 }
 

@@ -14,6 +14,10 @@ constexpr int kProgressIntervalMs = 100;
 
 }  // namespace
 
+void ChainTabOrder(const std::vector<QWidget*>& widgets) {
+    for (std::size_t k = 1; k < widgets.size(); ++k) QWidget::setTabOrder(widgets[k - 1], widgets[k]);
+}
+
 TStudyRunBar::TStudyRunBar(QWidget* parent)
     : QWidget(parent), run_(new QPushButton(QStringLiteral("&Run"), this)),
       cancel_(new QPushButton(QStringLiteral("Cance&l"), this)), progress_(new QProgressBar(this)),
@@ -59,6 +63,8 @@ void TStudyRunBar::Start(TBackgroundJob::TWork work, TBackgroundJob::TEnded ende
     ShowRunning(true);
     job_->Start(std::move(work), [this, ended = std::move(ended)](const QString& error) {
         ShowProgress();
+        // A search may end before its budget of solves; done is done.
+        if (!job_->StopRequested()) progress_->setValue(progress_->maximum());
         ShowRunning(false);
         ended(error);
     });

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "BackgroundJob.h"
 
@@ -12,6 +13,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+
+// Sets the Tab order to the order of the widgets given.
+void ChainTabOrder(const std::vector<QWidget*>& widgets);
 
 class TStudyRunBar : public QWidget {
 public:

@@ -58,7 +58,7 @@ TUniformFlowDialog::TUniformFlowDialog(TMainFrame& frame)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addWidget(buttons);
-    setMinimumWidth(560);
+    setMinimumWidth(720);
     Design();
 }
 
@@ -90,7 +90,7 @@ void TUniformFlowDialog::Design() {
     load_->setEnabled(true);
 
     const QString rows =
-        QStringLiteral("<p>For the fluid of the form (n = %1), inertia neglected, this cavity taper and end land "
+        QStringLiteral("<p style='margin-top:0'>For the fluid of the form (n = %1), inertia neglected, this cavity taper and end land "
                        "length let every part of the width pass the same flow:</p>"
                        "<table cellspacing='4'>"
                        "<tr><td>Cavity taper factor γ</td><td><b>%2</b></td><td>2n/(3n+1) = %3 for a continuous "

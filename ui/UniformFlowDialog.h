@@ -15,6 +15,8 @@ class QPushButton;
 class TMainFrame;
 
 class TUniformFlowDialog : public QDialog {
+    Q_OBJECT
+
 public:
     // Designs at once, from the form as it is.
     explicit TUniformFlowDialog(TMainFrame& frame);

@@ -310,7 +310,7 @@ private slots:
         QVERIFY(dialog->Plot()->chart()->property(kContourLineProperty).toInt() >= 1);
         int contourPoints = 0;
         for (QAbstractSeries* series : dialog->Plot()->chart()->series()) {
-            if (!series->name().startsWith(QStringLiteral("entrance pressure cap 0.18 MPa"))) continue;
+            if (!series->name().startsWith(QStringLiteral("pressure cap 0.18 MPa"))) continue;
             contourPoints += int(static_cast<QXYSeries*>(series)->count());
         }
         QVERIFY(contourPoints >= 2);

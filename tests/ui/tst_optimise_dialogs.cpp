@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,16 @@ private slots:
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
         QCOMPARE(f.form.FlowSolution.uniformity, outcome.bestFigures.uniformity);
         QCOMPARE(f.form.FlowSolution.P[1], outcome.bestFigures.entrancePressure);
+    }
+
+    // Each tool keeps its one dialog, whatever else is open.
+    void eachStudyToolHasItsOwnDialog() {
+        TFrameFixture f;
+        f.frame.findChild<QAction*>("actionDesignStudy")->trigger();
+        TOptimiseDialog* optimiser = OpenOptimiser(f);
+        QVERIFY(optimiser && optimiser->objectName() == QStringLiteral("OptimiseDialog"));
+        QVERIFY(OpenOptimiser(f) == optimiser);
+        QCOMPARE(f.frame.findChildren<QDialog*>().size(), 2);
     }
 
     void theOptimiserSaysWhenNothingIsFeasible() {
