@@ -89,7 +89,8 @@ THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const TStu
             const fluvane::TCaseFigures& f = result.figures[result.CaseIndex(i, j)];
             QColor colour = Qt::transparent;
             if (f.outcome == fluvane::CaseOutcome::Converged) {
-                colour = scale.At(f.uniformity);
+                // A case without flow has no uniformity (0/0): no colour either.
+                if (std::isfinite(f.uniformity)) colour = scale.At(f.uniformity);
             } else if (f.outcome != fluvane::CaseOutcome::NotRun) {
                 colour = FailedCellColour();
                 failed_.push_back({i, j, f.outcome == fluvane::CaseOutcome::Error});
@@ -153,6 +154,11 @@ int TColourBarItem::MarginNeeded(const QChart* chart, const TColourScale& scale)
     const QFontMetricsF titleMetrics(TitleFont(chart));
     return int(std::ceil(kBarGap + kBarWidth + kTickLength + kLabelGap + widest + kTitleGap + titleMetrics.height() +
                          kRightRoom));
+}
+
+void TColourBarItem::Refresh() {
+    prepareGeometryChange();
+    update();
 }
 
 QRectF TColourBarItem::boundingRect() const {

@@ -66,6 +66,8 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // After the plot area moved.
+    void Refresh();
 
     // The chart's right margin that leaves room for the bar.
     static int MarginNeeded(const QChart* chart, const TColourScale& scale);

@@ -65,7 +65,8 @@ void AddBrokenLine(QChart* chart, const TStudyResult& result, double (*value)(co
     bool named = false;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const TCaseFigures& f = result.figures[k];
-        if (f.outcome != CaseOutcome::Converged) {
+        // A case without flow converges without a uniformity (0/0): a gap as well.
+        if (f.outcome != CaseOutcome::Converged || !std::isfinite(value(f))) {
             series = nullptr;
             continue;
         }
@@ -248,7 +249,7 @@ TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
         if (f.outcome == CaseOutcome::Converged) uniformity.Add(f.uniformity);
     const TColourScale scale = uniformity.Empty() ? TColourScale(0, 1) : TColourScale(uniformity.low, uniformity.high);
     parts.heatMap = new THeatMapItem(chart, reference, result, scale);
-    new TColourBarItem(chart, scale, QStringLiteral("Uniformity (-)"));
+    auto* bar = new TColourBarItem(chart, scale, QStringLiteral("Uniformity (-)"));
     QMargins margins = chart->margins();
     margins.setRight(TColourBarItem::MarginNeeded(chart, scale));
     chart->setMargins(margins);
@@ -259,7 +260,10 @@ TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
     chart->legend()->setVisible(chart->series().size() > 1);
 
     THeatMapItem* heatMap = parts.heatMap;
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, [heatMap] { heatMap->Refresh(); });
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [heatMap, bar] {
+        heatMap->Refresh();
+        bar->Refresh();
+    });
     for (QValueAxis* axis : {x, y})
         QObject::connect(axis, &QValueAxis::rangeChanged, chart, [heatMap] { heatMap->Refresh(); });
     return parts;

@@ -64,6 +64,7 @@ std::optional<std::size_t> TStudyPlotView::CaseAt(const QPoint& position) const 
 }
 
 QPoint TStudyPlotView::PositionOfCase(std::size_t index) const {
+    if (!result_ || index >= result_->figures.size()) return {};
     QPointF at;
     if (parts_.heatMap) {
         at = parts_.heatMap->CellRect(result_->AxisPosition(index, 0), result_->AxisPosition(index, 1)).center();

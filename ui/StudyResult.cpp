@@ -1,6 +1,7 @@
 #include "StudyResult.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "ParameterText.h"
 #include "ResultText.h"
@@ -40,7 +41,7 @@ std::optional<std::size_t> BestCase(const TStudyResult& result) {
     std::optional<std::size_t> best;
     for (std::size_t index = 0; index < result.figures.size(); ++index) {
         const fluvane::TCaseFigures& f = result.figures[index];
-        if (f.outcome != fluvane::CaseOutcome::Converged) continue;
+        if (f.outcome != fluvane::CaseOutcome::Converged || !std::isfinite(f.uniformity)) continue;
         if (result.pressureCap && !(f.entrancePressure <= *result.pressureCap)) continue;
         if (!best || f.uniformity > result.figures[*best].uniformity) best = index;
     }
