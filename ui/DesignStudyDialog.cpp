@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double kPascalsPerMegapascal = 1e6;
-
 const int kTaperFactor = *fluvane::ParameterIndexByShortName("gamma");
 const int kEndSlotLength = *fluvane::ParameterIndexByShortName("Lend");
 
@@ -32,17 +30,10 @@ QString ClickHint() {
                           "wheel to zoom.");
 }
 
-std::vector<int> AllInputs() {
-    std::vector<int> inputs(fluvane::kParameterCount);
-    for (int k = 0; k < fluvane::kParameterCount; ++k) inputs[k] = k;
-    return inputs;
-}
-
 }  // namespace
 
 TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
-    : QDialog(&frame), frame_(frame), capBox_(new QCheckBox(QStringLiteral("Entrance pressure cap"), this)),
-      capField_(new QLineEdit(this)), runBar_(new TStudyRunBar(this)), plot_(new TStudyPlotView(this)),
+    : QDialog(&frame), frame_(frame), runBar_(new TStudyRunBar(this)), plot_(new TStudyPlotView(this)),
       readout_(new QLabel(this)) {
     setObjectName(QStringLiteral("DesignStudyDialog"));
     setWindowTitle(QStringLiteral("Design Study"));
@@ -54,15 +45,9 @@ TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
                                 kTaperFactor, this);
     second_ = new TStudyInputRow(TStudyInputRow::TKind::Range, inputs, 1, QStringLiteral("and"), true,
                                  kEndSlotLength, this);
-    capBox_->setObjectName(QStringLiteral("capBox"));
-    capField_->setObjectName(QStringLiteral("capField"));
-    capBox_->setToolTip(QStringLiteral("Drawn as a line on the plot; the best case named is the best within it"));
-    inputs->addWidget(capBox_, 2, 0, 1, 2);
-    inputs->addWidget(capField_, 2, 3);
-    inputs->addWidget(new QLabel(QStringLiteral("MPa"), this), 2, 4, 1, 2);
+    cap_ = new TPressureCapRow(inputs, 2, this);
+    cap_->Box()->setToolTip(QStringLiteral("Drawn as a line on the plot; the best case named is the best within it"));
     inputs->setColumnStretch(1, 1);
-    capField_->setEnabled(false);
-    connect(capBox_, &QCheckBox::toggled, capField_, &QWidget::setEnabled);
 
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -91,7 +76,7 @@ TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
 
     std::vector<QWidget*> order = first_->TabOrder();
     for (QWidget* widget : second_->TabOrder()) order.push_back(widget);
-    order.insert(order.end(), std::initializer_list<QWidget*>{capBox_, capField_, runBar_->RunButton(),
+    order.insert(order.end(), std::initializer_list<QWidget*>{CapBox(), CapField(), runBar_->RunButton(),
                                                               runBar_->CancelButton(), plot_, reset});
     ChainTabOrder(order);
     first_->InputBox()->setFocus();
@@ -109,7 +94,7 @@ void TDesignStudyDialog::ReadForm() {
     first_->SetBase(formCase.parameters, prefill);
     second_->SetBase(formCase.parameters, prefill);
     if (!prefill) return;
-    capField_->setText(EntrancePressureCapText(*formCase.parameters));
+    cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;
 }
 
@@ -133,16 +118,12 @@ std::optional<TDesignStudyDialog::TRequest> TDesignStudyDialog::ReadRequest() {
         runBar_->ShowMessage(QStringLiteral("Choose two different inputs, or untick the second."), true);
         return std::nullopt;
     }
-    if (capBox_->isChecked()) {
-        const TEntryNumber cap = ReadEntryNumber(capField_->text());
-        if (!cap.IsNumber() || !(cap.value > 0)) {
-            runBar_->ShowMessage(QStringLiteral("The entrance pressure cap must be a positive number of MPa%1.")
-                                     .arg(cap.IsNumber() ? QString() : QStringLiteral(": ") + cap.problem),
-                                 true);
-            return std::nullopt;
-        }
-        request.pressureCap = cap.value * kPascalsPerMegapascal;
+    const auto cap = cap_->Cap();
+    if (const QString* problem = std::get_if<QString>(&cap)) {
+        runBar_->ShowMessage(*problem, true);
+        return std::nullopt;
     }
+    request.pressureCap = std::get<std::optional<double>>(cap);
     return request;
 }
 
@@ -181,13 +162,17 @@ void TDesignStudyDialog::StudyEnded(std::shared_ptr<TStudyResult> result, const 
     ShowReadout(QString());
 }
 
+QCheckBox* TDesignStudyDialog::CapBox() const { return cap_->Box(); }
+
+QLineEdit* TDesignStudyDialog::CapField() const { return cap_->Field(); }
+
 void TDesignStudyDialog::Cancel() { runBar_->Cancel(); }
 
 bool TDesignStudyDialog::IsRunning() const { return runBar_->IsRunning(); }
 
 void TDesignStudyDialog::LoadCase(std::size_t caseIndex) {
     if (!result_ || caseIndex >= result_->figures.size()) return;
-    frame_.LoadInputs(result_->grid.CaseAt(caseIndex), AllInputs(),
+    frame_.LoadCase(result_->grid.CaseAt(caseIndex),
                       QStringLiteral("Loaded the case %1 from the design study.")
                           .arg(CaseValuesText(*result_, caseIndex)));
 }

@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TMainFrame;
+class TPressureCapRow;
 class TStudyInputRow;
 class TStudyPlotView;
 class TStudyRunBar;
@@ -43,8 +44,8 @@ public:
 
     TStudyInputRow* FirstInput() const { return first_; }
     TStudyInputRow* SecondInput() const { return second_; }
-    QCheckBox* CapBox() const { return capBox_; }
-    QLineEdit* CapField() const { return capField_; }
+    QCheckBox* CapBox() const;
+    QLineEdit* CapField() const;
     TStudyRunBar* RunBar() const { return runBar_; }
     TStudyPlotView* Plot() const { return plot_; }
     QLabel* Readout() const { return readout_; }
@@ -64,8 +65,7 @@ private:
     TMainFrame& frame_;
     TStudyInputRow* first_;
     TStudyInputRow* second_;
-    QCheckBox* capBox_;
-    QLineEdit* capField_;
+    TPressureCapRow* cap_;
     TStudyRunBar* runBar_;
     TStudyPlotView* plot_;
     QLabel* readout_;

@@ -11,6 +11,7 @@
 #include "FlowSolution.h"
 #include "ParameterNames.h"
 #include "ResultText.h"
+#include "StudyResult.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) 
     auto solution = std::make_unique<fluvane::TFlowSolution>();
     const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
     if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
-    return DisplayNumber(figures.entrancePressure / 1e6, 2);
+    return DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2);
 }
 
 double ReadBackValue(double value) {

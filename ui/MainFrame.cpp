@@ -118,6 +118,12 @@ void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, cons
     status_->showMessage(note, kLoadedNoteMs);
 }
 
+void TMainFrame::LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) {
+    std::vector<int> all(fluvane::kParameterCount);
+    for (int k = 0; k < fluvane::kParameterCount; ++k) all[k] = k;
+    LoadInputs(parameters, all, note);
+}
+
 std::array<QString, 4> TMainFrame::FluidTexts() const {
     const auto fields = form_->EntryFields();
     std::array<QString, 4> texts;

@@ -56,6 +56,8 @@ public:
     // ones included, as full-precision texts, and shows note in the status bar.
     void LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
                     const QString& note);
+    // All fourteen of them.
+    void LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note);
     // η0, γ0, n, λ in the order of the fluid dialog.
     std::array<QString, 4> FluidTexts() const;
     void SetFluidTexts(const std::array<QString, 4>& texts);

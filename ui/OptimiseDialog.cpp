@@ -21,27 +21,12 @@
 #include "ParameterText.h"
 #include "ResultText.h"
 #include "StudyInputRow.h"
+#include "StudyResult.h"
 #include "StudyRunBar.h"
 
 namespace {
 
-constexpr double kPascalsPerMegapascal = 1e6;
-
 int InputIndex(const char* shortName) { return *fluvane::ParameterIndexByShortName(shortName); }
-
-QString FiguresSentence(const fluvane::TCaseFigures& f) {
-    const QString outcome = f.outcome == fluvane::CaseOutcome::Converged ? QStringLiteral("converged")
-                                                                         : QStringLiteral("did not converge");
-    return QStringLiteral("%1: uniformity %2, entrance pressure %3 MPa (%4 sweeps)")
-        .arg(outcome, DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / kPascalsPerMegapascal, 6))
-        .arg(f.sweeps);
-}
-
-std::vector<int> AllInputs() {
-    std::vector<int> inputs(fluvane::kParameterCount);
-    for (int k = 0; k < fluvane::kParameterCount; ++k) inputs[k] = k;
-    return inputs;
-}
 
 QString ChosenValuesText(const TOptimiseOutcome& outcome) {
     QStringList parts;
@@ -53,8 +38,7 @@ QString ChosenValuesText(const TOptimiseOutcome& outcome) {
 }  // namespace
 
 TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
-    : QDialog(&frame), frame_(frame), capBox_(new QCheckBox(QStringLiteral("Entrance pressure cap"), this)),
-      capField_(new QLineEdit(this)), runBar_(new TStudyRunBar(this)), best_(new QLabel(this)),
+    : QDialog(&frame), frame_(frame), runBar_(new TStudyRunBar(this)), best_(new QLabel(this)),
       load_(new QPushButton(QStringLiteral("L&oad into the Form"), this)) {
     setObjectName(QStringLiteral("OptimiseDialog"));
     setWindowTitle(QStringLiteral("Optimise"));
@@ -73,14 +57,8 @@ TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
                                            initial[row], this));
         rows_.back()->SetUsed(row < 2);
     }
-    capBox_->setObjectName(QStringLiteral("capBox"));
-    capField_->setObjectName(QStringLiteral("capField"));
-    inputs->addWidget(capBox_, kInputRows, 0, 1, 2);
-    inputs->addWidget(capField_, kInputRows, 3);
-    inputs->addWidget(new QLabel(QStringLiteral("MPa"), this), kInputRows, 4);
+    cap_ = new TPressureCapRow(inputs, kInputRows, this);
     inputs->setColumnStretch(1, 1);
-    capField_->setEnabled(false);
-    connect(capBox_, &QCheckBox::toggled, capField_, &QWidget::setEnabled);
 
     best_->setObjectName(QStringLiteral("best"));
     best_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -108,7 +86,7 @@ TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
     std::vector<QWidget*> order;
     for (const TStudyInputRow* row : rows_)
         for (QWidget* widget : row->TabOrder()) order.push_back(widget);
-    order.insert(order.end(), std::initializer_list<QWidget*>{capBox_, capField_, runBar_->RunButton(),
+    order.insert(order.end(), std::initializer_list<QWidget*>{CapBox(), CapField(), runBar_->RunButton(),
                                                               runBar_->CancelButton(), load_});
     ChainTabOrder(order);
     rows_.front()->InputBox()->setFocus();
@@ -121,7 +99,7 @@ void TOptimiseDialog::ReadForm() {
         return;
     }
     for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
-    if (!prefilled_) capField_->setText(EntrancePressureCapText(*formCase.parameters));
+    if (!prefilled_) cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;
 }
 
@@ -154,16 +132,12 @@ std::optional<fluvane::TOptimiseProblem> TOptimiseDialog::ReadProblem() {
         runBar_->ShowMessage(QStringLiteral("Tick at least one input to vary."), true);
         return std::nullopt;
     }
-    if (capBox_->isChecked()) {
-        const TEntryNumber cap = ReadEntryNumber(capField_->text());
-        if (!cap.IsNumber() || !(cap.value > 0)) {
-            runBar_->ShowMessage(QStringLiteral("The entrance pressure cap must be a positive number of MPa%1.")
-                                     .arg(cap.IsNumber() ? QString() : QStringLiteral(": ") + cap.problem),
-                                 true);
-            return std::nullopt;
-        }
-        problem.maxEntrancePressure = cap.value * kPascalsPerMegapascal;
+    const auto cap = cap_->Cap();
+    if (const QString* problemText = std::get_if<QString>(&cap)) {
+        runBar_->ShowMessage(*problemText, true);
+        return std::nullopt;
     }
+    problem.maxEntrancePressure = std::get<std::optional<double>>(cap);
     return problem;
 }
 
@@ -235,16 +209,20 @@ void TOptimiseDialog::ShowOutcome() {
                               DisplayNumber(axis.low, 6), DisplayNumber(axis.high, 6)));
     }
     lines.append(o.bestFigures.HasFigures()
-                     ? FiguresSentence(o.bestFigures)
+                     ? CaseFiguresSentence(o.bestFigures)
                      : QStringLiteral("ended in an error: %1").arg(QString::fromStdString(o.bestFigures.message)));
     best_->setText(lines.join(u'\n'));
 }
 
 void TOptimiseDialog::LoadBest() {
     if (!outcome_ || !outcome_->result.found) return;
-    frame_.LoadInputs(outcome_->best, AllInputs(),
+    frame_.LoadCase(outcome_->best,
                       QStringLiteral("Loaded the best case %1 from the optimiser.").arg(ChosenValuesText(*outcome_)));
 }
+
+QCheckBox* TOptimiseDialog::CapBox() const { return cap_->Box(); }
+
+QLineEdit* TOptimiseDialog::CapField() const { return cap_->Field(); }
 
 void TOptimiseDialog::Cancel() { runBar_->Cancel(); }
 

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TMainFrame;
+class TPressureCapRow;
 class TStudyInputRow;
 class TStudyRunBar;
 
@@ -47,8 +48,8 @@ public:
 
     static constexpr int kInputRows = 4;
     TStudyInputRow* Input(int row) const { return rows_[row]; }
-    QCheckBox* CapBox() const { return capBox_; }
-    QLineEdit* CapField() const { return capField_; }
+    QCheckBox* CapBox() const;
+    QLineEdit* CapField() const;
     TStudyRunBar* RunBar() const { return runBar_; }
     QLabel* BestText() const { return best_; }
     QPushButton* LoadButton() const { return load_; }
@@ -63,8 +64,7 @@ private:
 
     TMainFrame& frame_;
     std::vector<TStudyInputRow*> rows_;
-    QCheckBox* capBox_;
-    QLineEdit* capField_;
+    TPressureCapRow* cap_;
     TStudyRunBar* runBar_;
     QLabel* best_;
     QPushButton* load_;

@@ -22,8 +22,6 @@ namespace {
 using fluvane::CaseOutcome;
 using fluvane::TCaseFigures;
 
-constexpr double kPascalsPerMegapascal = 1e6;
-
 struct TRange {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();

@@ -14,6 +14,7 @@
 #include "ParameterText.h"
 #include "ResultText.h"
 #include "ShortestNumber.h"
+#include "StudyResult.h"
 
 namespace {
 
@@ -145,4 +146,26 @@ std::variant<fluvane::TBoundsAxis, QString> TStudyInputRow::BoundsAxis() const {
     if (!(low < high))
         return QStringLiteral("The low bound of %1 must be below its high bound.").arg(Symbol(Input()));
     return fluvane::TBoundsAxis{Input(), low, high};
+}
+
+TPressureCapRow::TPressureCapRow(QGridLayout* grid, int row, QWidget* parent)
+    : QObject(parent), box_(new QCheckBox(QStringLiteral("Entrance pressure cap"), parent)),
+      field_(new QLineEdit(parent)) {
+    box_->setObjectName(QStringLiteral("capBox"));
+    field_->setObjectName(QStringLiteral("capField"));
+    grid->addWidget(box_, row, 0, 1, 2);
+    grid->addWidget(field_, row, 3);
+    grid->addWidget(new QLabel(QStringLiteral("MPa"), parent), row, 4);
+    field_->setEnabled(false);
+    connect(box_, &QCheckBox::toggled, field_, &QWidget::setEnabled);
+}
+
+void TPressureCapRow::Prefill(const QString& megapascals) { field_->setText(megapascals); }
+
+std::variant<std::optional<double>, QString> TPressureCapRow::Cap() const {
+    if (!box_->isChecked()) return std::optional<double>();
+    const TEntryNumber cap = ReadEntryNumber(field_->text());
+    if (!cap.IsNumber()) return QStringLiteral("The entrance pressure cap cannot take this text: %1.").arg(cap.problem);
+    if (!(cap.value > 0)) return QStringLiteral("The entrance pressure cap must be above 0 MPa.");
+    return std::optional<double>(cap.value * kPascalsPerMegapascal);
 }

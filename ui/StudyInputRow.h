@@ -67,5 +67,22 @@ private:
     std::optional<fluvane::TAnalysisParameters> base_;
 };
 
+// The optional cap on the entrance pressure, typed in MPa, as a row of the grid.
+class TPressureCapRow : public QObject {
+public:
+    TPressureCapRow(QGridLayout* grid, int row, QWidget* parent);
+
+    void Prefill(const QString& megapascals);
+    // Nothing when unticked, else the cap in Pa, or a message that says what is wrong.
+    std::variant<std::optional<double>, QString> Cap() const;
+
+    QCheckBox* Box() const { return box_; }
+    QLineEdit* Field() const { return field_; }
+
+private:
+    QCheckBox* box_;
+    QLineEdit* field_;
+};
+
 // The count a sweep row starts with.
 inline constexpr int kDefaultStudyPoints = 21;

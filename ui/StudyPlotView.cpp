@@ -88,7 +88,7 @@ void TStudyPlotView::Highlight(std::optional<std::size_t> caseIndex) {
     if (f.outcome != fluvane::CaseOutcome::Converged) return;
     const double x = result_->grid.axes[0].values[*caseIndex];
     parts_.uniformityMarker->append(x, f.uniformity);
-    parts_.pressureMarker->append(x, f.entrancePressure / 1e6);
+    parts_.pressureMarker->append(x, f.entrancePressure / kPascalsPerMegapascal);
 }
 
 void TStudyPlotView::ShowReadout(const QString& text) {

@@ -6,15 +6,6 @@
 #include "ParameterText.h"
 #include "ResultText.h"
 
-namespace {
-
-QString Figures(const fluvane::TCaseFigures& f) {
-    return QStringLiteral("uniformity %1, entrance pressure %2 MPa")
-        .arg(DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / 1e6, 6));
-}
-
-}  // namespace
-
 std::size_t TStudyResult::CaseIndex(std::size_t i, std::size_t j) const {
     return AxisCount() == 1 ? i : i * PointCount(1) + j;
 }
@@ -57,22 +48,21 @@ QString CaseValuesText(const TStudyResult& result, std::size_t index) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString CaseReadoutText(const TStudyResult& result, std::size_t index) {
-    const fluvane::TCaseFigures& f = result.figures[index];
-    QString what;
-    switch (f.outcome) {
-        case fluvane::CaseOutcome::Converged:
-            what = QStringLiteral("%1, converged (%2 sweeps)").arg(Figures(f)).arg(f.sweeps);
-            break;
-        case fluvane::CaseOutcome::NotConverged:
-            what = QStringLiteral("did not converge (last sweep: %1)").arg(Figures(f));
-            break;
-        case fluvane::CaseOutcome::Error:
-            what = QStringLiteral("ended in an error: %1").arg(QString::fromStdString(f.message));
-            break;
-        case fluvane::CaseOutcome::NotRun: what = QStringLiteral("not solved (the study was cancelled)"); break;
+QString CaseFiguresSentence(const fluvane::TCaseFigures& f) {
+    if (!f.HasFigures()) {
+        return f.outcome == fluvane::CaseOutcome::Error
+                   ? QStringLiteral("ended in an error: %1").arg(QString::fromStdString(f.message))
+                   : QStringLiteral("not solved (the study was cancelled)");
     }
-    return CaseValuesText(result, index) + QStringLiteral(": ") + what;
+    const QString outcome = f.outcome == fluvane::CaseOutcome::Converged ? QStringLiteral("converged")
+                                                                         : QStringLiteral("did not converge");
+    return QStringLiteral("%1, uniformity %2, entrance pressure %3 MPa (%4 sweeps)")
+        .arg(outcome, DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / kPascalsPerMegapascal, 6))
+        .arg(f.sweeps);
+}
+
+QString CaseReadoutText(const TStudyResult& result, std::size_t index) {
+    return CaseValuesText(result, index) + QStringLiteral(": ") + CaseFiguresSentence(result.figures[index]);
 }
 
 QString StudySummaryText(const TStudyResult& result) {

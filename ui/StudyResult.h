@@ -10,6 +10,8 @@
 #include "CaseFigures.h"
 #include "SweepGrid.h"
 
+inline constexpr double kPascalsPerMegapascal = 1e6;
+
 struct TStudyResult {
     fluvane::TSweepGrid grid;                    // one or two axes
     std::vector<fluvane::TCaseFigures> figures;  // grid order; NotRun where a Cancel came first
@@ -40,8 +42,12 @@ std::optional<std::size_t> BestCase(const TStudyResult& result);
 // "γ = 0.12, Lend = 2.45 cm": the varied inputs of a case.
 QString CaseValuesText(const TStudyResult& result, std::size_t index);
 
-// "γ = 0.12, Lend = 2.45 cm: uniformity 0.987654, entrance pressure 0.183452 MPa,
-// converged (27 sweeps)", or what kept the case from its figures.
+// "converged, uniformity 0.999883, entrance pressure 0.186086 MPa (27 sweeps)",
+// "did not converge, …" (the last sweep's figures) or "ended in an error: …".
+QString CaseFiguresSentence(const fluvane::TCaseFigures& figures);
+
+// "γ = 0.12, Lend = 2.45 cm: converged, uniformity 0.987654, entrance pressure
+// 0.183452 MPa (27 sweeps)", or what kept the case from its figures.
 QString CaseReadoutText(const TStudyResult& result, std::size_t index);
 
 // "441 cases: 439 converged, 1 did not converge, 1 ended in an error. Best

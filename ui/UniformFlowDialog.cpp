@@ -16,22 +16,12 @@
 #include "ParameterText.h"
 #include "ResultSummary.h"
 #include "ResultText.h"
+#include "StudyResult.h"
 
 namespace {
 
-constexpr double kPascalsPerMegapascal = 1e6;
-
 const int kTaperFactor = *fluvane::ParameterIndexByShortName("gamma");
 const int kEndSlotLength = *fluvane::ParameterIndexByShortName("Lend");
-
-QString FiguresSentence(const fluvane::TCaseFigures& f) {
-    if (!f.HasFigures()) return QStringLiteral("ended in an error: %1").arg(QString::fromStdString(f.message));
-    const QString outcome = f.outcome == fluvane::CaseOutcome::Converged ? QStringLiteral("converged")
-                                                                         : QStringLiteral("did not converge");
-    return QStringLiteral("%1, uniformity %2, entrance pressure %3 MPa (%4 sweeps)")
-        .arg(outcome, DisplayNumber(f.uniformity, 6), DisplayNumber(f.entrancePressure / kPascalsPerMegapascal, 6))
-        .arg(f.sweeps);
-}
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -104,9 +94,9 @@ void TUniformFlowDialog::Design() {
             .arg(DisplayNumber(shown.powerLawIndex, 6), FullPrecisionText(designed.taperFactor),
                  DisplayNumber(design.continuousTaperFactor, 6), FullPrecisionText(designed.endSlotLength),
                  DisplayNumber(design.landDrop, 6), DisplayNumber(shown.entranceSlotLength, 6),
-                 Escaped(FiguresSentence(withoutInertia)), DisplayNumber(shown.inertiaShapeFactor, 6),
+                 Escaped(CaseFiguresSentence(withoutInertia)), DisplayNumber(shown.inertiaShapeFactor, 6),
                  DisplayNumber(shown.density, 6))
-            .arg(Escaped(FiguresSentence(withInertia)));
+            .arg(Escaped(CaseFiguresSentence(withInertia)));
     text_->setText(rows);
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QTest>
@@ -251,9 +252,9 @@ private slots:
         RunToEnd(dialog);
         TStudyPlotView* plot = dialog->Plot();
         MoveMouse(plot, plot->PositionOfCase(5));
-        QVERIFY2(dialog->Readout()->text().startsWith(QStringLiteral("γ = 0.2, Lend = 2.7 cm: uniformity 0.")),
+        QVERIFY2(dialog->Readout()->text().startsWith(QStringLiteral("γ = 0.2, Lend = 2.7 cm: converged, uniformity 0.")),
                  qPrintable(dialog->Readout()->text()));
-        QVERIFY(dialog->Readout()->text().contains(QStringLiteral(" MPa, converged (")));
+        QVERIFY(dialog->Readout()->text().contains(QRegularExpression(QStringLiteral(" MPa \\(\\d+ sweeps\\)$"))));
     }
 
     // A negative perimeter is an error in every case; the plots leave those
@@ -321,26 +322,32 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("formText");
         QTest::addColumn<QString>("startText");
+        QTest::addColumn<QString>("capText");  // empty: no cap
         QTest::addColumn<QString>("message");
-        QTest::newRow("form") << 2 << "abc" << "0.05"
+        QTest::newRow("form") << 2 << "abc" << "0.05" << ""
                               << "Entrance cavity perimeter Pein in the form cannot take this text: 'abc' "
                                  "は浮動小数点数ではありません. Nothing was solved.";
-        QTest::newRow("form overflow") << 13 << "1e400" << "0.05"
+        QTest::newRow("form overflow") << 13 << "1e400" << "0.05" << ""
                                        << "Initial flow rate Qin in the form cannot take this text: "
                                           "浮動小数点数のオーバーフロー. Nothing was solved.";
-        QTest::newRow("range") << 2 << "6.14" << "x"
+        QTest::newRow("range") << 2 << "6.14" << "x" << ""
                                << "The start of γ cannot take this text: 'x' は浮動小数点数ではありません.";
+        QTest::newRow("cap") << 2 << "6.14" << "0.05" << "0"
+                             << "The entrance pressure cap must be above 0 MPa.";
     }
 
     void theStudyRefusesWhatItCannotRun() {
         QFETCH(int, field);
         QFETCH(QString, formText);
         QFETCH(QString, startText);
+        QFETCH(QString, capText);
         QFETCH(QString, message);
         TFrameFixture f;
         TDesignStudyDialog* dialog = OpenStudy(f);
         f.form.EntryFields()[field]->setText(formText);
         dialog->FirstInput()->Low()->setText(startText);
+        dialog->CapBox()->setChecked(!capText.isEmpty());
+        dialog->CapField()->setText(capText);
         QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
         QVERIFY(!dialog->IsRunning());
         QVERIFY(!dialog->Result());
