@@ -88,6 +88,8 @@ void TDesignStudyDialog::ReadForm() {
         runBar_->ShowMessage(formCase.problem, true);
         return;
     }
+    // A problem an earlier look at the form found is gone.
+    if (!IsRunning()) ShowStudyMessage();
     // Once prefilled, the ranges stay as they were left; an input chosen
     // afterwards is prefilled from the form as it is now.
     const bool prefill = !prefilled_;
@@ -157,9 +159,18 @@ void TDesignStudyDialog::StudyEnded(std::shared_ptr<TStudyResult> result, const 
     }
     result_ = std::move(result);
     plot_->ShowStudy(result_);
+    ShowStudyMessage();
+    ShowReadout(QString());
+}
+
+// The summary of the study shown, in red when some of its cases failed.
+void TDesignStudyDialog::ShowStudyMessage() {
+    if (!result_) {
+        runBar_->ShowMessage(QString(), false);
+        return;
+    }
     const TOutcomeCounts counts = CountOutcomes(result_->figures);
     runBar_->ShowMessage(StudySummaryText(*result_), counts.notConverged + counts.errors > 0);
-    ShowReadout(QString());
 }
 
 QCheckBox* TDesignStudyDialog::CapBox() const { return cap_->Box(); }

@@ -60,6 +60,7 @@ private:
     };
     std::optional<TRequest> ReadRequest();
     void StudyEnded(std::shared_ptr<TStudyResult> result, const QString& error);
+    void ShowStudyMessage();
     void ShowReadout(const QString& text);
 
     TMainFrame& frame_;

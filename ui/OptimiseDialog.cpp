@@ -98,6 +98,11 @@ void TOptimiseDialog::ReadForm() {
         runBar_->ShowMessage(formCase.problem, true);
         return;
     }
+    // A problem an earlier look at the form found is gone.
+    if (!IsRunning()) {
+        if (outcome_) ShowOutcome();
+        else runBar_->ShowMessage(QString(), false);
+    }
     for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
     if (!prefilled_) cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;

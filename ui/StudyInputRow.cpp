@@ -45,7 +45,11 @@ TStudyInputRow::TStudyInputRow(TKind kind, QGridLayout* grid, int row, const QSt
         caption_ = new QLabel(caption, parent);
         captionWidget = caption_;
     }
-    for (int k = 0; k < fluvane::kParameterCount; ++k) input_->addItem(ParameterCaption(k));
+    for (int k = 0; k < fluvane::kParameterCount; ++k) {
+        input_->addItem(ParameterCaption(k));
+        const QString shortName = QString::fromUtf8(fluvane::kParameterNames[k].shortName);
+        input_->setItemData(k, QStringLiteral("%1 in fluvane-cli's --vary").arg(shortName), Qt::ToolTipRole);
+    }
     input_->setCurrentIndex(initialInput);
     connect(input_, &QComboBox::currentIndexChanged, this, [this] { Prefill(); });
 

@@ -102,6 +102,21 @@ private slots:
         QVERIFY(!dialog->CapField()->text().isEmpty());
     }
 
+    // Opened on a form it cannot read, the dialog says why; called up again
+    // once the form is right, it prefills and the message goes.
+    void aFormItCannotReadIsToldWhenTheDialogOpens() {
+        TFrameFixture f;
+        f.form.Edit2->setText("0,1");
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        QCOMPARE(dialog->RunBar()->Message()->text(),
+                 QStringLiteral("Cavity taper factor γ in the form cannot take this text: '0,1' は浮動小数点数ではありません."));
+        QVERIFY(dialog->FirstInput()->Low()->text().isEmpty());
+        f.form.Edit2->setText("0.1");
+        f.frame.findChild<QAction*>("actionDesignStudy")->trigger();
+        QCOMPARE(dialog->RunBar()->Message()->text(), QString());
+        QCOMPARE(dialog->FirstInput()->Low()->text(), QStringLiteral("0.08"));
+    }
+
     void aStudyRunsInTheBackgroundAndSolvesTheSweepsGrid_data() {
         QTest::addColumn<bool>("twoInputs");
         QTest::newRow("one input") << false;
