@@ -9,13 +9,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "EntryNumber.h"
 #include "FormCase.h"
 #include "MainFrame.h"
 #include "ParameterNames.h"
-#include "ResultText.h"
 #include "StudyInputRow.h"
 #include "StudyPlotView.h"
 #include "StudyRunBar.h"

@@ -13,7 +13,6 @@
 #include <set>
 
 #include "CalculationRun.h"
-#include "EntryNumber.h"
 #include "FlowSolution.h"
 #include "FormCase.h"
 #include "MainFrame.h"
