@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "ColourScale.h"
 #include "ContourLines.h"
@@ -122,6 +123,7 @@ private slots:
         QChartView view;
         view.resize(640, 480);
         TStudyChart parts = NewStudyChart(result, TChartLook::Light);
+        std::unique_ptr<QChart> replaced(view.chart());  // the view lets go of the chart it made
         view.setChart(parts.chart);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
