@@ -130,17 +130,22 @@ private slots:
         QVERIFY(!dialog->LoadButton()->isEnabled());
     }
 
+    // Four inputs on one thread: some 400 solves, a fifth of a second or
+    // more, so Cancel finds the search under way.
     void cancelEndsTheSearchEarly() {
         TFrameFixture f;
         TOptimiseDialog* dialog = OpenOptimiser(f);
         dialog->SetThreads(1);
         ChooseTheReadmeBox(dialog);
+        dialog->Input(2)->SetUsed(true);
+        dialog->Input(3)->SetUsed(true);
         QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->RunBar()->CancelButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), kSearchTimeoutMs);
         QVERIFY(dialog->Outcome()->cancelled);
-        QVERIFY(dialog->Outcome()->result.solves < 20);
-        QVERIFY(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("Cancelled after ")));
+        QVERIFY(dialog->Outcome()->result.solves < 200);
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("Cancelled after ")),
+                 qPrintable(dialog->RunBar()->Message()->text()));
         QVERIFY(dialog->RunBar()->RunButton()->isEnabled());
     }
 
