@@ -1,11 +1,12 @@
 #include "StudyCommandSupport.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 
 #include "CalculationRun.h"
 #include "CaseTexts.h"
 #include "ConsoleOutput.h"
+#include "DataFileText.h"
 #include "SameFile.h"
 #include "Errors.h"
 #include "NumberText.h"
@@ -16,36 +17,9 @@ namespace fluvane {
 
 namespace {
 
-// The labels of a data file as people write them (ASCII, like the README's example).
-constexpr std::array<const char*, kParameterCount> kDataFileLabels = {
-    "   Entrance cross sectional area   Ain (cm2)    =  ",
-    "   Cavity taper factor   gamma (-)              =  ",
-    "   Entrance cavity perimeter   Pein (cm)        =  ",
-    "   Entrance slot length   Lin (cm)              =  ",
-    "   End slot length   Lend (cm)                  =  ",
-    "   Die width   W (cm)                           =  ",
-    "   Slot gap   H (cm)                            =  ",
-    "   Shape factor for viscous friction   lambda   =  ",
-    "   Shape factor for inertia   alpha (-)         =  ",
-    "   Reference viscosity   eta0 (Pa.s)            =  ",
-    "   Reference shear rate   gamma0 (1/s)          =  ",
-    "   Power-law index   n (-)                      =  ",
-    "   Density   rho (g/cm3)                        =  ",
-    "   Initial flow rate   Qin (cm3/s)              =  ",
-};
-
 std::string WithLocaleSeparator(std::string text) {
-    for (char& c : text) {
-        if (c == '.') c = decimalSeparator;
-    }
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
-}
-
-TEntryTexts EntryTextsOf(const TAnalysisParameters& parameters) {
-    TEntryTexts texts;
-    for (int k = 0; k < kParameterCount; ++k) texts[k] = RoundTripText(parameters.*kParameterFields[k]);
-    texts[kParameterCount] = parameters.resultFileName;
-    return texts;
 }
 
 // The texts read like the plain run reads them; its conversion error, if any,
@@ -120,7 +94,7 @@ std::string FixedText(double value, int decimals) {
     return WithLocaleSeparator(buffer);
 }
 
-std::string RoundTripText(double value) { return WithLocaleSeparator(ShortestRoundTrip(value)); }
+std::string RoundTripText(double value) { return FullPrecisionEntryText(value); }
 
 std::string FiguresSentence(const TCaseFigures& figures) {
     if (!figures.HasFigures()) return std::string(OutcomeWord(figures.outcome)) + ": " + figures.message;
@@ -130,9 +104,11 @@ std::string FiguresSentence(const TCaseFigures& figures) {
 }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
-    const TEntryTexts texts = EntryTextsOf(parameters);
+    const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
+    TDataValues values;
+    std::copy_n(texts.begin(), kParameterCount, values.begin());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (int k = 0; k < kParameterCount; ++k) file << kDataFileLabels[k] << texts[k] << "\r\n";
+    file << DataFileText(values);
     file.close();
     if (file) return true;
     cli::WriteMessageLine("Cannot write \"" + path + "\".");
@@ -140,7 +116,7 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
 }
 
 std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters) {
-    return CaseFromTexts(EntryTextsOf(parameters));
+    return CaseFromTexts(FullPrecisionEntryTexts(parameters));
 }
 
 std::string PlainRunLines(const TFlowSolution& solution) {

@@ -2,15 +2,16 @@
 # Saves pictures of the desktop window for the README: starts fluvane on a
 # virtual X display (Xvfb), runs the default case with Enter and photographs
 # the finish dialog, the main window with its menus and status bar, the result
-# viewer on that run and the fluid dialog; then types a letter into a field and
-# photographs the error box with its Japanese message; last it starts fluvane
-# on two result files and photographs the viewer comparing the two designs.
+# viewer on that run, the fluid dialog and the design study over γ and Lend
+# with its pressure cap; then types a letter into a field and photographs the
+# error box with its Japanese message; last it starts fluvane on two result
+# files and photographs the viewer comparing the two designs.
 #
 #   scripts/screenshots.sh [PATH_TO_FLUVANE]
 #
 # Needs xvfb, xauth, imagemagick (import) and xdotool. Writes main-window.png,
-# finish-dialog.png, error-box.png, viewer.png, viewer-overlay.png and
-# fluid-dialog.png in docs/screenshots/. QT_SCALE_FACTOR (for example 2) is
+# finish-dialog.png, error-box.png, viewer.png, viewer-overlay.png,
+# fluid-dialog.png and design-study.png in docs/screenshots/. QT_SCALE_FACTOR (for example 2) is
 # passed on to the program; the screen grows with it.
 set -euo pipefail
 
@@ -66,6 +67,11 @@ focus() {  # window title
     xdotool search --sync --onlyvisible --name "^$1\$" windowfocus --sync
 }
 
+retype() {  # Tab to the next field, then replace its text
+    xdotool key --clearmodifiers Tab ctrl+a
+    xdotool type --clearmodifiers "$1"
+}
+
 "$binary" &
 program=$!
 xdotool search --sync --onlyvisible --name '^Horizontal Slot Die$' >/dev/null
@@ -90,6 +96,32 @@ xdotool key --clearmodifiers alt+t f
 shoot 'Fluid and Shape Factors' fluid-dialog.png
 xdotool key --clearmodifiers Escape
 
+# Tools > Design Study… over γ 0.05–0.6 and Lend 2.3–3 cm (41 points each)
+# with a cap of 0.18 MPa on the entrance pressure; the cursor rests on a cell
+# so that its readout shows. Tab goes from the first input to its start, stop
+# and points, then the second's tick box, input, start, stop and points, and
+# the cap's tick box and field.
+focus 'Horizontal Slot Die'
+xdotool key --clearmodifiers alt+t d
+focus 'Design Study'
+retype 0.05
+retype 0.6
+retype 41
+xdotool key --clearmodifiers Tab Tab
+retype 2.3
+retype 3
+retype 41
+xdotool key --clearmodifiers Tab space
+retype 0.18
+xdotool key --clearmodifiers Return
+sleep 2
+study=$(xdotool search --sync --onlyvisible --name '^Design Study$' | head -n 1)
+scale=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { print s + 0 }')
+xdotool mousemove --window "$study" "$(awk -v s="$scale" 'BEGIN { print int(560 * s) }')" \
+    "$(awk -v s="$scale" 'BEGIN { print int(300 * s) }')"
+shoot 'Design Study' design-study.png
+xdotool key --clearmodifiers Escape
+
 # Edit3 gets a text that is not a number.
 focus 'Horizontal Slot Die'
 xdotool key --clearmodifiers Tab Tab ctrl+a
@@ -107,5 +139,5 @@ program=$!
 shoot 'Results — design-a.txt \+ 1 more' viewer-overlay.png
 kill "$program"
 wait "$program" 2>/dev/null || true
-echo "saved main-window.png, finish-dialog.png, viewer.png, fluid-dialog.png, error-box.png and" \
-     "viewer-overlay.png in $shots"
+echo "saved main-window.png, finish-dialog.png, viewer.png, fluid-dialog.png, design-study.png," \
+     "error-box.png and viewer-overlay.png in $shots"

@@ -5,34 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "Errors.h"
-#include "NumberText.h"
+#include "EntryNumber.h"
 #include "ParameterNames.h"
+#include "ParameterText.h"
 #include "ResultSummary.h"
-
-namespace {
-
-QString RowCaption(int index) {
-    const fluvane::TParameterName& name = fluvane::kParameterNames[index];
-    return QStringLiteral("%1   %2 (%3)")
-        .arg(QString::fromUtf8(name.label), QString::fromUtf8(name.symbol), QString::fromUtf8(name.unit));
-}
-
-// The message the run would give for the text, or nothing when it is a number
-// the run can store.
-QString NumberProblem(const QString& text) {
-    try {
-        if (std::isinf(static_cast<double>(fluvane::ParseNumber(text.toStdString()))))
-            return QString::fromStdString(fluvane::EOverflow().message());
-        return QString();
-    } catch (const fluvane::EFluvaneError& error) {
-        return QString::fromStdString(error.message());
-    }
-}
-
-}  // namespace
 
 TFluidDialog::TFluidDialog(QWidget* parent) : QDialog(parent), problem_(new QLabel(this)) {
     setObjectName(QStringLiteral("FluidDialog"));
@@ -46,7 +23,7 @@ TFluidDialog::TFluidDialog(QWidget* parent) : QDialog(parent), problem_(new QLab
     for (int row = 0; row < int(fields_.size()); ++row) {
         fields_[row] = new QLineEdit(this);
         fields_[row]->setObjectName(QStringLiteral("fluidField%1").arg(row));
-        form->addRow(RowCaption(kFluidFieldIndices[row]), fields_[row]);
+        form->addRow(ParameterCaption(kFluidFieldIndices[row]), fields_[row]);
     }
 
     problem_->setObjectName(QStringLiteral("problem"));
@@ -80,7 +57,7 @@ std::array<QString, 4> TFluidDialog::Texts() const {
 
 void TFluidDialog::accept() {
     for (int row = 0; row < int(fields_.size()); ++row) {
-        const QString problem = NumberProblem(fields_[row]->text());
+        const QString problem = ReadEntryNumber(fields_[row]->text()).problem;
         if (problem.isEmpty()) continue;
         const fluvane::TParameterName& name = fluvane::kParameterNames[kFluidFieldIndices[row]];
         problem_->setText(QStringLiteral("%1 %2 cannot take this text: %3.")

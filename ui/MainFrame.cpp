@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "EntryNumber.h"
 #include "FileListBox.h"
 #include "FileListItemPath.h"
 #include "FluidDialog.h"
@@ -21,6 +22,8 @@
 #include "RunStatusBar.h"
 
 namespace {
+
+constexpr int kLoadedNoteMs = 15000;
 
 QString JoinedSymbols(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
 
@@ -106,6 +109,19 @@ void TMainFrame::DataValuesRead(const fluvane::TDataValues& values) {
                        : QStringLiteral("Read Data File kept %1 as shown (the file has %2); set them with Tools > "
                                         "Fluid and Shape Factors…")
                              .arg(JoinedSymbols(kept), JoinedSymbols(wanted)));
+}
+
+void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
+                            const QString& note) {
+    const auto fields = form_->EntryFields();
+    for (int k : indices) fields[k]->setText(FullPrecisionText(parameters.*fluvane::kParameterFields[k]));
+    status_->showMessage(note, kLoadedNoteMs);
+}
+
+void TMainFrame::LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) {
+    std::vector<int> all(fluvane::kParameterCount);
+    for (int k = 0; k < fluvane::kParameterCount; ++k) all[k] = k;
+    LoadInputs(parameters, all, note);
 }
 
 std::array<QString, 4> TMainFrame::FluidTexts() const {

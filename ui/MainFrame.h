@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "CalculationRun.h"
 #include "DataFile.h"
@@ -51,6 +52,12 @@ public:
     bool SaveInputs(const QString& path);
     bool ExportLastRunCsv(const QString& path);
     bool ExportLastRunReport(const QString& path);
+    // Writes the case's inputs at the given indices into their fields, greyed
+    // ones included, as full-precision texts, and shows note in the status bar.
+    void LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
+                    const QString& note);
+    // All fourteen of them.
+    void LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note);
     // η0, γ0, n, λ in the order of the fluid dialog.
     std::array<QString, 4> FluidTexts() const;
     void SetFluidTexts(const std::array<QString, 4>& texts);
@@ -61,6 +68,9 @@ public:
     void ExportCsvClick();
     void ExportReportClick();
     void FluidClick();
+    void DesignStudyClick();
+    void OptimiseClick();
+    void UniformFlowDesignClick();
     void AboutClick();
     void HelpClick();
 

@@ -8,16 +8,19 @@
 
 #include "AboutBox.h"
 #include "DataFileText.h"
+#include "DesignStudyDialog.h"
 #include "FluidDialog.h"
 #include "HelpWindow.h"
 #include "MainFrame.h"
 #include "MainWindow.h"
+#include "OptimiseDialog.h"
 #include "PathChooser.h"
 #include "ResultReport.h"
 #include "ResultViewer.h"
 #include "RunStatusBar.h"
 #include "SaveFile.h"
 #include "StationCsv.h"
+#include "UniformFlowDialog.h"
 
 namespace {
 
@@ -53,6 +56,13 @@ void TMainFrame::CreateMenus() {
     toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
     AddToolsAction(QStringLiteral("&Fluid and Shape Factors…"), [this] { FluidClick(); })
         ->setObjectName(QStringLiteral("actionFluidFactors"));
+    toolsMenu_->addSeparator();
+    AddToolsAction(QStringLiteral("&Design Study…"), [this] { DesignStudyClick(); })
+        ->setObjectName(QStringLiteral("actionDesignStudy"));
+    AddToolsAction(QStringLiteral("&Optimise…"), [this] { OptimiseClick(); })
+        ->setObjectName(QStringLiteral("actionOptimise"));
+    AddToolsAction(QStringLiteral("&Uniform-Flow Design"), [this] { UniformFlowDesignClick(); })
+        ->setObjectName(QStringLiteral("actionUniformFlowDesign"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(AddAction(help, "actionHelp", QStringLiteral("&Help"), QKeySequence::HelpContents), &QAction::triggered,
@@ -124,6 +134,32 @@ void TMainFrame::FluidClick() {
     TFluidDialog dialog(this);
     dialog.SetTexts(FluidTexts());
     if (dialog.exec() == QDialog::Accepted) SetFluidTexts(dialog.Texts());
+}
+
+namespace {
+
+// A study dialog stays with the window once made, with its ranges and results;
+// it reads the form again each time it is called up.
+template <typename Dialog>
+Dialog* ShowStudyDialog(TMainFrame& frame) {
+    auto* dialog = frame.findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog) dialog = new Dialog(frame);
+    dialog->ReadForm();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+}  // namespace
+
+void TMainFrame::DesignStudyClick() { ShowStudyDialog<TDesignStudyDialog>(*this); }
+
+void TMainFrame::OptimiseClick() { ShowStudyDialog<TOptimiseDialog>(*this); }
+
+void TMainFrame::UniformFlowDesignClick() {
+    TUniformFlowDialog dialog(*this);
+    dialog.exec();
 }
 
 void TMainFrame::AboutClick() { ShowAboutBox(this); }

@@ -83,16 +83,18 @@ void TPlotView::leaveEvent(QEvent* event) {
 }
 
 // The point under the cursor stays where it is while the plot zooms around it.
-void TPlotView::wheelEvent(QWheelEvent* event) {
+void ZoomAroundCursor(QChartView& view, QWheelEvent* event) {
     const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
     if (steps == 0) return;
     const qreal factor = std::pow(kWheelZoomStep, steps);
-    const QRectF area = chart()->plotArea();
-    const QPointF centre = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    const QRectF area = view.chart()->plotArea();
+    const QPointF centre = view.chart()->mapFromScene(view.mapToScene(event->position().toPoint()));
     const QRectF zoomed(centre + (area.topLeft() - centre) / factor, area.size() / factor);
-    chart()->zoomIn(zoomed);
+    view.chart()->zoomIn(zoomed);
     event->accept();
 }
+
+void TPlotView::wheelEvent(QWheelEvent* event) { ZoomAroundCursor(*this, event); }
 
 void TPlotView::mouseDoubleClickEvent(QMouseEvent* event) {
     ResetZoom();

@@ -7,6 +7,10 @@
 #include <functional>
 
 class QScatterSeries;
+class QWheelEvent;
+
+// Zooms the view's chart by the wheel's turn, keeping the point under the cursor in place.
+void ZoomAroundCursor(QChartView& view, QWheelEvent* event);
 
 class TPlotView : public QChartView {
 public:

@@ -46,14 +46,6 @@ const TPlotDefinition& Definition(TPlotKind kind) {
     return definitions[static_cast<int>(kind)];
 }
 
-// One colour per result, told apart on light and dark backgrounds alike.
-QColor ResultColour(std::size_t index, TChartLook look) {
-    static const QColor colours[] = {{31, 119, 180}, {214, 39, 40},  {44, 160, 44},   {255, 127, 14},
-                                     {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}};
-    const QColor colour = colours[index % std::size(colours)];
-    return look == TChartLook::Dark ? colour.lighter(135) : colour;
-}
-
 // Pressures of slot dies run to hundreds of kPa; smaller ones stay in Pa.
 double PressureScale(const std::vector<TShownResult>& results) {
     double largest = 0;
@@ -91,22 +83,6 @@ QLineSeries* NewSeries(const TShownResult& result, const TCurve& curve, bool log
     return series;
 }
 
-QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
-    QAbstractAxis* axis;
-    if (logarithmic) {
-        auto* log = new QLogValueAxis;
-        log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
-        axis = log;
-    } else {
-        auto* linear = new QValueAxis;
-        linear->setLabelFormat(QStringLiteral("%g"));
-        axis = linear;
-    }
-    axis->setTitleText(title);
-    return axis;
-}
-
 // The die width from 0 to W, with ticks at round steps from the feed end.
 void FitPositionAxis(QValueAxis* axis, double width) {
     if (!(width > 0) || !std::isfinite(width)) return;
@@ -142,6 +118,32 @@ void FitLogAxis(QLogValueAxis* axis, double low, double high) {
     axis->setRange(std::pow(10.0, lowest) * 0.9999, std::pow(10.0, highest) * 1.0001);
 }
 
+}  // namespace
+
+// One colour per result, told apart on light and dark backgrounds alike.
+QColor ResultColour(std::size_t index, TChartLook look) {
+    static const QColor colours[] = {{31, 119, 180}, {214, 39, 40},  {44, 160, 44},   {255, 127, 14},
+                                     {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}};
+    const QColor colour = colours[index % std::size(colours)];
+    return look == TChartLook::Dark ? colour.lighter(135) : colour;
+}
+
+QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
+    QAbstractAxis* axis;
+    if (logarithmic) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        axis = log;
+    } else {
+        auto* linear = new QValueAxis;
+        linear->setLabelFormat(QStringLiteral("%g"));
+        axis = linear;
+    }
+    axis->setTitleText(title);
+    return axis;
+}
+
 // Linear axes get round limits.
 void FitAxis(QAbstractAxis* axis, double low, double high) {
     if (!(low <= high)) return;
@@ -159,6 +161,8 @@ void FitAxis(QAbstractAxis* axis, double low, double high) {
     linear->applyNiceNumbers();
 }
 
+namespace {
+
 // The theme's background as one colour, so exported pictures have no seam
 // between the chart and the margin around it.
 void UseSolidBackground(QChart* chart) {
@@ -167,6 +171,8 @@ void UseSolidBackground(QChart* chart) {
     chart->setBackgroundBrush(gradient && !gradient->stops().isEmpty() ? gradient->stops().first().second
                                                                        : brush.color());
 }
+
+}  // namespace
 
 void StyleChart(QChart* chart, TChartLook look) {
     chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -181,8 +187,6 @@ void StyleChart(QChart* chart, TChartLook look) {
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
 }
-
-}  // namespace
 
 QString PlotTitle(TPlotKind kind) { return QString::fromUtf8(Definition(kind).title); }
 
