@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ConsoleOutput.h"
 #include "DesignRule.h"
 #include "NumberText.h"
 #include "StudyCommandSupport.h"
@@ -88,6 +89,9 @@ int RunDesignCommand(int argc, char** argv) {
     TDesignArguments arguments;
     if (std::optional<int> status = ParseDesignArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
+    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.outputName, arguments.jsonName})) {
+        return kStudyExitBadInput;
+    }
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
 
@@ -98,7 +102,7 @@ int RunDesignCommand(int argc, char** argv) {
     TDesignReport report;
     report.design = DesignUniformFlow(*base);
     if (!report.design.exists) {
-        std::cerr << report.design.reason << '\n';
+        cli::WriteMessageLine(report.design.reason);
         if (!arguments.jsonName.empty()) {
             json.Stream() << DesignJson(*base, nullptr, report.design.reason, "").dump(2) << '\n';
             if (!json.Finish()) return kStudyExitNotWritten;
@@ -123,7 +127,7 @@ int RunDesignCommand(int argc, char** argv) {
         json.Stream() << DesignJson(*base, &report, "", arguments.outputName).dump(2) << '\n';
         if (!json.Finish()) return kStudyExitNotWritten;
     }
-    return StandardOutputWritten() ? kStudyExitDone : kStudyExitNotWritten;
+    return kStudyExitDone;
 }
 
 }  // namespace fluvane

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleOutput.h"
 #include "NumberText.h"
 #include "Optimiser.h"
 #include "ParameterNames.h"
@@ -107,7 +108,7 @@ std::optional<int> ReadProblemBounds(const TOptimiseArguments& arguments, TOptim
             problem.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
         }
     } catch (const EStudyInputError& error) {
-        std::cerr << error.message() << '\n';
+        cli::WriteMessageLine(error.message());
         return kStudyExitBadInput;
     }
     return std::nullopt;
@@ -121,6 +122,9 @@ int RunOptimiseCommand(int argc, char** argv) {
     RefreshDecimalSeparator();
     TOptimiseProblem problem;
     if (std::optional<int> status = ReadProblemBounds(arguments, problem)) return *status;
+    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.outputName, arguments.jsonName})) {
+        return kStudyExitBadInput;
+    }
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
     problem.base = *base;
@@ -160,7 +164,6 @@ int RunOptimiseCommand(int argc, char** argv) {
                       << '\n';
         if (!json.Finish()) return kStudyExitNotWritten;
     }
-    if (!StandardOutputWritten()) return kStudyExitNotWritten;
     return result.found ? kStudyExitDone : kStudyExitNothingFound;
 }
 

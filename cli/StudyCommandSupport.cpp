@@ -1,10 +1,13 @@
 #include "StudyCommandSupport.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 
 #include "CalculationRun.h"
-#include "DataFile.h"
+#include "CaseTexts.h"
+#include "ConsoleOutput.h"
+#include "DataFileText.h"
+#include "SameFile.h"
 #include "Errors.h"
 #include "NumberText.h"
 #include "ResultFileLines.h"
@@ -14,36 +17,9 @@ namespace fluvane {
 
 namespace {
 
-// The labels of a data file as people write them (ASCII, like the README's example).
-constexpr std::array<const char*, kParameterCount> kDataFileLabels = {
-    "   Entrance cross sectional area   Ain (cm2)    =  ",
-    "   Cavity taper factor   gamma (-)              =  ",
-    "   Entrance cavity perimeter   Pein (cm)        =  ",
-    "   Entrance slot length   Lin (cm)              =  ",
-    "   End slot length   Lend (cm)                  =  ",
-    "   Die width   W (cm)                           =  ",
-    "   Slot gap   H (cm)                            =  ",
-    "   Shape factor for viscous friction   lambda   =  ",
-    "   Shape factor for inertia   alpha (-)         =  ",
-    "   Reference viscosity   eta0 (Pa.s)            =  ",
-    "   Reference shear rate   gamma0 (1/s)          =  ",
-    "   Power-law index   n (-)                      =  ",
-    "   Density   rho (g/cm3)                        =  ",
-    "   Initial flow rate   Qin (cm3/s)              =  ",
-};
-
 std::string WithLocaleSeparator(std::string text) {
-    for (char& c : text) {
-        if (c == '.') c = decimalSeparator;
-    }
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
-}
-
-TEntryTexts EntryTextsOf(const TAnalysisParameters& parameters) {
-    TEntryTexts texts;
-    for (int k = 0; k < kParameterCount; ++k) texts[k] = RoundTripText(parameters.*kParameterFields[k]);
-    texts[kParameterCount] = parameters.resultFileName;
-    return texts;
 }
 
 // The texts read like the plain run reads them; its conversion error, if any,
@@ -53,7 +29,7 @@ std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
     try {
         ReadInputs(texts, parameters);
     } catch (const EFluvaneError& error) {
-        std::cerr << ErrorBoxText(error.message()) << '\n';
+        cli::WriteMessageLine(ErrorBoxText(error.message()));
         return std::nullopt;
     }
     return parameters;
@@ -72,21 +48,21 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
 }
 
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
-    TEntryTexts texts = kDefaultEntryTexts;
-    if (!path.empty()) {
-        const std::optional<TDataLines> lines = ReadDataLines(path);
-        if (!lines) {
-            std::cerr << kDataFileCannotOpenMessage << '\n';
-            return std::nullopt;
-        }
-        const std::optional<TDataValues> values = ExtractDataValues(*lines);
-        if (!values) {
-            std::cerr << NotCorrectDataFileMessage(path) << '\n';
-            return std::nullopt;
-        }
-        for (int k = 0; k < kParameterCount; ++k) texts[k] = (*values)[k];
+    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts(""));
+    const std::optional<TEntryTexts> texts = cli::DataFileCaseTexts(path, "");
+    if (!texts) return std::nullopt;
+    return CaseFromTexts(*texts);
+}
+
+bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<std::string>& outputNames) {
+    if (dataFile.empty()) return true;
+    for (const std::string& name : outputNames) {
+        if (name.empty() || name == "-" || !cli::NamesSameFile(dataFile, name)) continue;
+        cli::WriteMessageLine("The output \"" + name + "\" is the data file \"" + dataFile +
+                              "\"; the data file is never overwritten.");
+        return false;
     }
-    return CaseFromTexts(texts);
+    return true;
 }
 
 bool TOutputTarget::Open(const std::string& name) {
@@ -94,24 +70,16 @@ bool TOutputTarget::Open(const std::string& name) {
     if (name == "-") return true;
     file_ = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
     if (*file_) return true;
-    std::cerr << "Cannot write \"" << name << "\".\n";
+    cli::WriteMessageLine("Cannot write \"" + name + "\".");
     return false;
 }
 
+// Standard output is checked once, when the program ends.
 bool TOutputTarget::Finish() {
-    std::ostream& stream = Stream();
-    stream.flush();
-    if (file_) file_->close();
-    if (!stream.fail()) return true;
-    if (file_) std::cerr << "Cannot write \"" << name_ << "\".\n";
-    else std::cerr << "Cannot write to standard output.\n";
-    return false;
-}
-
-bool StandardOutputWritten() {
-    std::cout.flush();
-    if (!std::cout.fail()) return true;
-    std::cerr << "Cannot write to standard output.\n";
+    if (!file_) return true;
+    file_->close();
+    if (!file_->fail()) return true;
+    cli::WriteMessageLine("Cannot write \"" + name_ + "\".");
     return false;
 }
 
@@ -126,7 +94,7 @@ std::string FixedText(double value, int decimals) {
     return WithLocaleSeparator(buffer);
 }
 
-std::string RoundTripText(double value) { return WithLocaleSeparator(ShortestRoundTrip(value)); }
+std::string RoundTripText(double value) { return FullPrecisionEntryText(value); }
 
 std::string FiguresSentence(const TCaseFigures& figures) {
     if (!figures.HasFigures()) return std::string(OutcomeWord(figures.outcome)) + ": " + figures.message;
@@ -136,17 +104,19 @@ std::string FiguresSentence(const TCaseFigures& figures) {
 }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
-    const TEntryTexts texts = EntryTextsOf(parameters);
+    const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
+    TDataValues values;
+    std::copy_n(texts.begin(), kParameterCount, values.begin());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (int k = 0; k < kParameterCount; ++k) file << kDataFileLabels[k] << texts[k] << "\r\n";
+    file << DataFileText(values);
     file.close();
     if (file) return true;
-    std::cerr << "Cannot write \"" << path << "\".\n";
+    cli::WriteMessageLine("Cannot write \"" + path + "\".");
     return false;
 }
 
 std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters) {
-    return CaseFromTexts(EntryTextsOf(parameters));
+    return CaseFromTexts(FullPrecisionEntryTexts(parameters));
 }
 
 std::string PlainRunLines(const TFlowSolution& solution) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AnalysisParameters.h"
 #include "CaseFigures.h"
@@ -32,6 +33,10 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv);
 // Reports the problem on standard error and gives nothing when it cannot be used.
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path);
 
+// Whether none of the outputs is the data file being read (under whatever
+// name); says so on standard error when one is.
+bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<std::string>& outputNames);
+
 // A destination named on the command line: "-" is standard output.
 class TOutputTarget {
 public:
@@ -39,7 +44,8 @@ public:
     // before any case is solved.
     bool Open(const std::string& name);
     std::ostream& Stream() { return file_ ? *file_ : std::cout; }
-    // Flushes; false, after saying so on standard error, when something was lost.
+    // Closes a file; false, after saying so on standard error, when something
+    // was lost. Standard output is checked when the program ends.
     bool Finish();
     bool IsStandardOutput() const { return !file_; }
 
@@ -48,8 +54,6 @@ private:
     std::unique_ptr<std::ofstream> file_;
 };
 
-// Flushes standard output; false, after saying so on standard error, when it failed.
-bool StandardOutputWritten();
 
 // "Written to NAME; fluvane-cli NAME prints:" and the plain run's lines, or just
 // "Written to NAME." when the case has no figures.

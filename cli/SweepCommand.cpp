@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleOutput.h"
 #include "NumberText.h"
 #include "OperatingRange.h"
 #include "ParameterNames.h"
@@ -56,7 +57,7 @@ std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>&
         line += " Worst uniformity " + FixedText(summary.worstUniformity, 6) + " at " +
                 CaseValuesText(grid, *summary.worstCase) + " (row " + std::to_string(*summary.worstCase + 1) + ").";
     }
-    return line + '\n';
+    return line;
 }
 
 TJson SweepJson(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
@@ -98,7 +99,7 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
                    "carries the JSON instead of the CSV unless -o names a file)");
     if (std::optional<int> status = ParseStudyArguments(app, argc, argv)) return status;
     if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") > 0) {
-        std::cerr << "The CSV and the JSON cannot both go to standard output.\n";
+        cli::WriteMessageLine("The CSV and the JSON cannot both go to standard output.");
         return kStudyExitBadInput;
     }
     return std::nullopt;
@@ -116,7 +117,10 @@ int RunSweepCommand(int argc, char** argv) {
         for (const std::string& axisText : arguments.axisTexts) grid.axes.push_back(ParseSweepAxis(axisText));
         CheckSweepAxes(grid.axes);
     } catch (const EStudyInputError& error) {
-        std::cerr << error.message() << '\n';
+        cli::WriteMessageLine(error.message());
+        return kStudyExitBadInput;
+    }
+    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.csvName, arguments.jsonName})) {
         return kStudyExitBadInput;
     }
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
@@ -150,7 +154,7 @@ int RunSweepCommand(int argc, char** argv) {
         json.Stream() << SweepJson(grid, figures).dump(2) << '\n';
         written = json.Finish() && written;
     }
-    std::cerr << SummaryLine(grid, figures);
+    cli::WriteMessageLine(SummaryLine(grid, figures));
     return written ? kStudyExitDone : kStudyExitNotWritten;
 }
 

@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "ProcessGuards.h"
 #include "ResultFile.h"
+#include "ShortestNumber.h"
 
 namespace fluvane {
 
@@ -59,6 +60,19 @@ void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters) {
         parameters.*kParameterFields[k] = StoredEntryValue(ParseNumber(texts[k]));
     }
     parameters.resultFileName = texts[kParameterCount];
+}
+
+TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters) {
+    TEntryTexts texts;
+    for (int k = 0; k < kParameterCount; ++k) texts[k] = FullPrecisionEntryText(parameters.*kParameterFields[k]);
+    texts[kParameterCount] = parameters.resultFileName;
+    return texts;
+}
+
+TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters) {
+    TAnalysisParameters read;
+    ReadInputs(FullPrecisionEntryTexts(parameters), read);
+    return read;
 }
 
 RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,

@@ -44,6 +44,17 @@ std::string ErrorBoxText(const std::string& message);
 // the later ones unchanged) and copies text 15 into resultFileName.
 void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters);
 
+// The case's values as entry texts at full precision (the shortest text of
+// each double, with the program's decimal separator); text 15 is the case's
+// result file name.
+TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters);
+
+// The case as a run reads it from those texts. Reading entry texts is not
+// always correctly rounded, so a value may come back one unit in its last
+// place away; what comes back then reads back as itself. EConvertError for a
+// value that is not finite.
+TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters);
+
 // history, when given, receives what each sweep of the solve started from and left.
 RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters,
                           TFlowSolution& solution, TRunMessages& messages,

@@ -11,6 +11,7 @@ packages=(
   libnlopt-cxx-dev                                 # the design optimiser (NLopt)
   nlohmann-json3-dev                               # JSON output
   qt6-base-dev libgl-dev                           # the window
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev     # result plots, their SVG export
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
   fonts-ipafont-gothic                             # Japanese messages
   fonts-symbola                                    # the symbols for control characters in file names

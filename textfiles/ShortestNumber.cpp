@@ -1,7 +1,10 @@
 #include "ShortestNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "NumberText.h"
 
 namespace fluvane {
 
@@ -10,6 +13,12 @@ std::string ShortestRoundTrip(double value) {
     char buffer[32];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::string FullPrecisionEntryText(double value) {
+    std::string text = ShortestRoundTrip(value);
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
 }
 
 }  // namespace fluvane

@@ -11,8 +11,10 @@ constexpr int kSize = 16;
 const QColor kFolderYellow(240, 200, 80);
 const QColor kFolderEdge(150, 110, 20);
 
-QPixmap BlankPicture() {
-    QPixmap pixmap(kSize, kSize);
+// Each picture is drawn on the 16-pixel grid, at 1× and at 2× for screens with
+// two device pixels per layout pixel.
+QPixmap BlankPicture(int scale) {
+    QPixmap pixmap(kSize * scale, kSize * scale);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -23,9 +25,10 @@ void DrawFolderBack(QPainter& painter) {
     painter.drawPolygon(QPolygonF({{1, 3}, {6, 3}, {7, 4}, {14, 4}, {14, 13}, {1, 13}}));
 }
 
-QPixmap FolderPicture(bool open, const QColor& paper) {
-    QPixmap pixmap = BlankPicture();
+QPixmap FolderPicture(bool open, const QColor& paper, int scale) {
+    QPixmap pixmap = BlankPicture(scale);
     QPainter painter(&pixmap);
+    painter.scale(scale, scale);
     DrawFolderBack(painter);
     if (!open) {
         painter.setBrush(kFolderYellow);
@@ -38,9 +41,10 @@ QPixmap FolderPicture(bool open, const QColor& paper) {
     return pixmap;
 }
 
-QPixmap DrivePicture(TDriveKind kind) {
-    QPixmap pixmap = BlankPicture();
+QPixmap DrivePicture(TDriveKind kind, int scale) {
+    QPixmap pixmap = BlankPicture(scale);
     QPainter painter(&pixmap);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
     case TDriveKind::Optical:
@@ -79,13 +83,28 @@ QPixmap DrivePicture(TDriveKind kind) {
     return pixmap;
 }
 
+template <typename Draw>
+QIcon AtOneAndTwoTimes(Draw draw) {
+    QIcon icon(draw(1));
+    icon.addPixmap(draw(2));
+    return icon;
+}
+
 }  // namespace
 
-QIcon ClosedFolderIcon() { return QIcon(FolderPicture(false, Qt::white)); }
+QIcon ClosedFolderIcon() {
+    return AtOneAndTwoTimes([](int scale) { return FolderPicture(false, Qt::white, scale); });
+}
 
-QIcon OpenFolderIcon() { return QIcon(FolderPicture(true, Qt::white)); }
+QIcon OpenFolderIcon() {
+    return AtOneAndTwoTimes([](int scale) { return FolderPicture(true, Qt::white, scale); });
+}
 
 // The current folder is open and lit, so the eye finds where the list stands.
-QIcon CurrentFolderIcon() { return QIcon(FolderPicture(true, QColor(120, 200, 255))); }
+QIcon CurrentFolderIcon() {
+    return AtOneAndTwoTimes([](int scale) { return FolderPicture(true, QColor(120, 200, 255), scale); });
+}
 
-QIcon DriveIcon(TDriveKind kind) { return QIcon(DrivePicture(kind)); }
+QIcon DriveIcon(TDriveKind kind) {
+    return AtOneAndTwoTimes([kind](int scale) { return DrivePicture(kind, scale); });
+}

@@ -219,8 +219,10 @@ void DrawDimensions(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawDieDiagram() {
-    QImage image(kDieDiagramWidth, kDieDiagramHeight, QImage::Format_RGB888);
+QImage DrawDieDiagram(qreal devicePixelRatio) {
+    QImage image(qRound(kDieDiagramWidth * devicePixelRatio), qRound(kDieDiagramHeight * devicePixelRatio),
+                 QImage::Format_RGB888);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(kBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -8,4 +8,7 @@
 constexpr int kDieDiagramWidth = 408;
 constexpr int kDieDiagramHeight = 203;
 
-QImage DrawDieDiagram();
+// Drawn for a screen with this many device pixels per pixel of the layout, so
+// the picture stays sharp on high-density screens; its layout size is always
+// kDieDiagramWidth × kDieDiagramHeight.
+QImage DrawDieDiagram(qreal devicePixelRatio = 1);

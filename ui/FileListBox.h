@@ -12,6 +12,8 @@ public:
     explicit TFileListBox(QWidget* parent);
 
     QString Directory() const;
+    // The directory as the file system stores its path.
+    QByteArray StoredDirectory() const { return directory_; }
 
     // The file name of the entry as the file system stores it.
     QByteArray StoredNameOfEntry(int row) const;

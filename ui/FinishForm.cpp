@@ -40,7 +40,7 @@ TFinishForm::TFinishForm(std::function<void()> refreshFileList)
       refreshFileList_(std::move(refreshFileList)) {
     setObjectName(QStringLiteral("FinishForm"));
     setWindowTitle(QStringLiteral("Finsh"));
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage(32))));
+    setWindowIcon(WindowIcon());
     setFixedSize(kClientSize);
     CreateControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TFinishForm::BitBtn1Click);
@@ -58,7 +58,7 @@ void TFinishForm::CreateControls() {
     Label2->setObjectName(QStringLiteral("Label2"));
     UseBlackTextWhileReadable(Label2, QPalette::WindowText);
 
-    BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(CheckMarkPicture(kButtonPictureSize))),
+    BitBtn1 = new QPushButton(SharpIcon(CheckMarkPicture, kButtonPictureSize),
                               QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));

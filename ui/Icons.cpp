@@ -1,6 +1,7 @@
 #include "Icons.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -120,3 +121,12 @@ QImage DoorPicture(int size) {
     painter.drawEllipse(QPointF(5.8, 21), 0.9, 0.9);
     return image;
 }
+
+QIcon SharpIcon(QImage (*draw)(int size), int size) {
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(draw(size)));
+    icon.addPixmap(QPixmap::fromImage(draw(2 * size)));
+    return icon;
+}
+
+QIcon WindowIcon() { return SharpIcon(WindowIconImage, 32); }

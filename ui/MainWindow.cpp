@@ -38,7 +38,7 @@ TForm1::TForm1(fluvane::TRunMessages& messages, TDataFileChooser& chooser)
     : messages_(messages), chooser_(chooser) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Horizontal Slot Die"));
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage(32))));
+    setWindowIcon(WindowIcon());
     setFont(TahomaFont(11));
     resize(kClientSize);
     CreateControls();
@@ -78,12 +78,17 @@ void TForm1::BitBtn1Click() {
     for (int k = 0; k < kEntryFieldCount; ++k) texts[k] = fields[k]->text().toStdString();
     // The file name goes to the file system as the system spells names.
     texts[fluvane::kParameterCount] = LocalPath(Edit15->text());
+    fluvane::RunOutcome outcome = fluvane::RunOutcome::EndedByError;
     RunReportingErrors([&] {
-        fluvane::RunCalculation(texts, AnalysisParameters, FlowSolution, messages_);
+        outcome = fluvane::RunCalculation(texts, AnalysisParameters, FlowSolution, messages_,
+                                          &IterationHistory);
     });
+    if (onRunEnded) onRunEnded(outcome);
 }
 
-void TForm1::BitBtn2Click() { close(); }
+// The form may stand alone or inside a frame with menus; either way the
+// program's window closes.
+void TForm1::BitBtn2Click() { window()->close(); }
 
 void TForm1::BitBtn3Click() {
     RunReportingErrors([&] {
@@ -117,6 +122,7 @@ void TForm1::FillFieldsFromData() {
     for (int k = 0; k < fluvane::kParameterCount; ++k) {
         if (fields[k]->isEnabled()) fields[k]->setText(QString::fromLocal8Bit((*values)[k]));
     }
+    if (onDataValuesRead) onDataValuesRead(*values);
 }
 
 void TForm1::RefreshFileList() {

@@ -5,10 +5,13 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "AnalysisParameters.h"
+#include "CalculationRun.h"
 #include "DataFile.h"
+#include "EntrancePressureIteration.h"
 #include "FlowSolution.h"
 
 class QLabel;
@@ -20,10 +23,6 @@ class TDataFileChooser;
 class TDirectoryListBox;
 class TDriveComboBox;
 class TFileListBox;
-
-namespace fluvane {
-class TRunMessages;
-}
 
 constexpr int kEntryFieldCount = fluvane::kParameterCount + 1;
 
@@ -79,9 +78,17 @@ public:
     // The case the last run read and what it computed; kept between runs.
     fluvane::TAnalysisParameters AnalysisParameters;
     fluvane::TFlowSolution FlowSolution;
+    // What the last solve's sweeps started from and left.
+    fluvane::TIterationHistory IterationHistory;
     // The data file last chosen and its first fourteen lines as read.
     std::string dataFileName;
     fluvane::TDataLines dataLines;
+
+    // Told after every run of OK how it ended; the window around the form
+    // shows the outcome and the results.
+    std::function<void(fluvane::RunOutcome)> onRunEnded;
+    // Told the values of a data file after the enabled fields took theirs.
+    std::function<void(const fluvane::TDataValues&)> onDataValuesRead;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -94,8 +94,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
-QIcon Picture(const QImage& image) { return QIcon(QPixmap::fromImage(image)); }
-
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -110,7 +108,7 @@ void TForm1::CreateControls() {
     Image1->setGeometry(2, 2, 405, 197);
     // Drawn at its own size from the top-left corner; what does not fit is cut off.
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(DrawDieDiagram()));
+    Image1->setPixmap(QPixmap::fromImage(DrawDieDiagram(Image1->devicePixelRatioF())));
 
     CreateButtons();
     CreateBrowser();
@@ -152,13 +150,13 @@ void TForm1::CreateEntryRows() {
 
 void TForm1::CreateButtons() {
     BitBtn1 = NewButton(this, "BitBtn1", QStringLiteral("OK"), {504, 24, 130, 49});
-    BitBtn1->setIcon(Picture(CheckMarkPicture(kButtonPictureSize)));
+    BitBtn1->setIcon(SharpIcon(CheckMarkPicture, kButtonPictureSize));
     BitBtn1->setIconSize({kButtonPictureSize, kButtonPictureSize});
     BitBtn1->setDefault(true);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
 
     BitBtn2 = NewButton(this, "BitBtn2", QStringLiteral("Close(&C)"), {504, 96, 130, 49});
-    BitBtn2->setIcon(Picture(DoorPicture(kButtonPictureSize)));
+    BitBtn2->setIcon(SharpIcon(DoorPicture, kButtonPictureSize));
     BitBtn2->setIconSize({kButtonPictureSize, kButtonPictureSize});
     BitBtn2->setFocusPolicy(Qt::ClickFocus);
     // A focused button answers Enter itself, as the default button does when

@@ -1,5 +1,6 @@
 // Start-up: one main window, one hidden finish dialog, and the event loop until
-// the main window closes.
+// the main window closes. Result files named on the command line open in the
+// result viewer beside it.
 
 #include <QApplication>
 #include <cstdio>
@@ -8,15 +9,26 @@
 #include "ApplicationTitle.h"
 #include "DataFileDialog.h"
 #include "FinishForm.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "NumberText.h"
 #include "ProcessGuards.h"
+#include "PathChooser.h"
 #include "QtRunMessages.h"
+#include "StartOptions.h"
 
 namespace {
 
 int RunProgram(int argc, char** argv) {
+    if (AsksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
+        ResultFilesFromCommandLine(text);  // prints the text and ends the program
+        return 0;
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
+    const QStringList resultFiles = ResultFilesFromCommandLine(app);
     // The window is laid out in fixed pixels; one style everywhere keeps the
     // controls' insides the size the layout counts on.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -24,11 +36,13 @@ int RunProgram(int argc, char** argv) {
 
     TQtRunMessages messages(ApplicationTitle(QCoreApplication::applicationFilePath()));
     TDataFileDialog dataFileDialog;
-    TForm1 Form1(messages, dataFileDialog);
-    TFinishForm FinishForm([&Form1] { Form1.RefreshFileList(); });
+    TPathDialogs pathDialogs;
+    TMainFrame mainFrame(messages, dataFileDialog, pathDialogs);
+    TFinishForm FinishForm([&mainFrame] { mainFrame.Form().RefreshFileList(); });
     messages.SetFinishForm(&FinishForm);
 
-    Form1.ShowCentred();
+    mainFrame.ShowCentred();
+    if (!resultFiles.isEmpty()) mainFrame.OpenResultFiles(resultFiles);
     return app.exec();
 }
 

@@ -148,6 +148,7 @@ TEST_P(CliStudyRejects, WithItsStatusAndMessageAndNoOutput) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists("design.txt"));
     EXPECT_FALSE(std::filesystem::exists("best.txt"));
+    EXPECT_EQ(FileBytes("case.txt"), CaseText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
@@ -162,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
     RejectedStudy{"unwritableCsv", "sweep case.txt --vary n=0.5 -o no-folder/t.csv", 1, "Cannot write \"no-folder/t.csv\""},
     RejectedStudy{"emptyBox", "optimise case.txt --vary gamma=0.6:0.05", 2, "LOW must be less than HIGH"},
     RejectedStudy{"badCap", "optimise case.txt --vary gamma=0.05:0.6 --max-pressure 0,2", 2, "is not a number"},
+    RejectedStudy{"csvOverTheDataFile", "sweep case.txt --vary n=0.5 -o ./case.txt", 2, "is the data file"},
+    RejectedStudy{"designOverTheDataFile", "design case.txt -o case.txt", 2, "the data file is never overwritten"},
+    RejectedStudy{"jsonOverTheDataFile", "optimise case.txt --vary gamma=0.05:0.6 --json case.txt", 2,
+                  "is the data file"},
     RejectedStudy{"noDesign", "design short.txt", 3, "No uniform-flow design: the land would have to drop by"},
     RejectedStudy{"infeasible", "optimise case.txt --vary gamma=0.05:0.6 --vary Lend=2.3:3 --max-pressure 0.001", 3,
                   "No feasible case in"}),
@@ -229,6 +234,10 @@ TEST_F(CliStudy, DesignFileReproducesItsFiguresUnderADecimalComma) {
     const CliRun plain = RunCommandLine("design.txt -o check.txt", environment);
     EXPECT_EQ(plain.out, PromisedLines(design.out, "design.txt"));
     EXPECT_NE(plain.out.find("0,"), std::string::npos) << plain.out;
+    // The default case, too, is read with the locale's separator.
+    const CliRun defaults = RunCommandLine("sweep --vary n=0.5", environment);
+    EXPECT_EQ(defaults.status, 0) << defaults.err;
+    EXPECT_NE(defaults.out.find(",converged,"), std::string::npos) << defaults.out;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "EngineTestSupport.h"
@@ -126,6 +127,31 @@ TEST(Optimiser, FindsNothingWhenNoCaseIsFeasible) {
     const TOptimiseResult allErrors = Optimise(Problem({{Input("Pein"), -2, -1}}), TStudyOptions{});
     EXPECT_FALSE(allErrors.found);
     EXPECT_GT(allErrors.solves, 1);
+}
+
+// The window's Cancel: a stop request ends every search at its next solve,
+// and the best case met until then is kept. Progress counts each solve once.
+TEST(Optimiser, AStopRequestKeepsTheBestSoFar) {
+    const TOptimiseProblem problem = Problem({{Input("gamma"), 0.05, 0.6}, {Input("Lend"), 2.3, 3.0}});
+    const TOptimiseResult whole = Optimise(problem, TStudyOptions{});
+    for (int threads : {1, 3}) {
+        std::stop_source stop;
+        std::vector<std::size_t> counts;
+        TStudyOptions options;
+        options.threads = threads;
+        options.stop = stop.get_token();
+        options.progress = [&](std::size_t done, std::size_t) {
+            counts.push_back(done);
+            if (done == 10) stop.request_stop();
+        };
+        const TOptimiseResult stopped = Optimise(problem, options);
+        EXPECT_LE(stopped.solves, 10 + threads) << threads;  // a solve under way on each thread finishes
+        EXPECT_LT(stopped.solves, whole.solves / 4);
+        EXPECT_EQ(counts.size(), std::size_t(stopped.solves));
+        for (std::size_t k = 0; k < counts.size(); ++k) EXPECT_EQ(counts[k], k + 1);
+        ASSERT_TRUE(stopped.found);
+        EXPECT_LE(stopped.bestFigures.uniformity, whole.bestFigures.uniformity);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 void TRecordedMessages::ShowMessage(const std::string& text) {
     messages.append(QString::fromStdString(text));
@@ -35,7 +37,13 @@ TScratchDirectory::TScratchDirectory() : previous_(QDir::currentPath()) {
     QDir::setCurrent(path_);
 }
 
-TScratchDirectory::~TScratchDirectory() { QDir::setCurrent(previous_); }
+// Removed through the file system's own byte names: Qt's clean-up cannot name
+// an entry whose name is not valid UTF-8, and would leave it behind.
+TScratchDirectory::~TScratchDirectory() {
+    QDir::setCurrent(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(path_).toStdString(), ignored);
+}
 
 void TScratchDirectory::WriteFile(const QString& name, const QByteArray& bytes) const {
     QFile file(FilePath(name));

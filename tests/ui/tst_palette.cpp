@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 #include "CaptionedGroupBox.h"
 #include "FinishForm.h"
-#include "UiTestSupport.h"
+#include "FrameTestSupport.h"
 
 namespace {
 
@@ -74,22 +75,31 @@ private slots:
     void labelsAndFieldsStayReadable_data() {
         QTest::addColumn<bool>("darkWhenOpened");
         QTest::addColumn<bool>("darkNow");
-        QTest::newRow("default palette") << false << false;
-        QTest::newRow("dark palette") << true << true;
-        QTest::newRow("dark palette chosen while the window is open") << false << true;
-        QTest::newRow("light palette again after a dark one") << true << false;
+        QTest::addColumn<bool>("inFrame");
+        for (const bool inFrame : {false, true}) {
+            const char* where = inFrame ? "in the frame" : "alone";
+            QTest::addRow("default palette, %s", where) << false << false << inFrame;
+            QTest::addRow("dark palette, %s", where) << true << true << inFrame;
+            QTest::addRow("dark palette chosen while the window is open, %s", where) << false << true << inFrame;
+            QTest::addRow("light palette again after a dark one, %s", where) << true << false << inFrame;
+        }
     }
 
     void labelsAndFieldsStayReadable() {
         QFETCH(bool, darkWhenOpened);
         QFETCH(bool, darkNow);
+        QFETCH(bool, inFrame);
         if (darkWhenOpened) QApplication::setPalette(DarkPalette());
-        TFormFixture f;
+        std::optional<TFormFixture> alone;
+        std::optional<TFrameFixture> framed;
+        if (inFrame) framed.emplace();
+        else alone.emplace();
+        const TForm1& form = inFrame ? framed->form : alone->form;
         QApplication::setPalette(darkNow ? DarkPalette() : defaultPalette_);
         // The widgets learn of the new palette through posted events.
         QCoreApplication::processEvents();
 
-        for (const auto& [widget, textRole] : TextsOf(f.form)) {
+        for (const auto& [widget, textRole] : TextsOf(form)) {
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
                 const QColor text = widget->palette().color(group, textRole);
                 const QColor background = widget->palette().color(group, widget->backgroundRole());

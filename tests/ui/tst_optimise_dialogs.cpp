@@ -1,0 +1,248 @@
+// Tools > Optimise… and Tools > Uniform-Flow Design: the best case and the
+// rule's γ and Lend go into the form's fields, at full precision, and the
+// status bar says so; what cannot be found or read is said in the dialog.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DesignRule.h"
+#include "EntryNumber.h"
+#include "FormCase.h"
+#include "FrameTestSupport.h"
+#include "OptimiseDialog.h"
+#include "ParameterNames.h"
+#include "RunStatusBar.h"
+#include "StudyInputRow.h"
+#include "StudyRunBar.h"
+#include "UniformFlowDialog.h"
+
+namespace {
+
+constexpr int kSearchTimeoutMs = 20000;
+
+int Input(const char* name) { return *fluvane::ParameterIndexByShortName(name); }
+
+TOptimiseDialog* OpenOptimiser(TFrameFixture& f) {
+    f.frame.findChild<QAction*>("actionOptimise")->trigger();
+    auto* dialog = f.frame.findChild<TOptimiseDialog*>();
+    if (dialog) dialog->SetThreads(2);
+    return dialog;
+}
+
+// γ 0.05 … 0.6 and Lend 2.3 … 3, the box of the README's example.
+void ChooseTheReadmeBox(TOptimiseDialog* dialog) {
+    dialog->Input(0)->ChooseInput(Input("gamma"));
+    dialog->Input(0)->Low()->setText("0.05");
+    dialog->Input(0)->High()->setText("0.6");
+    dialog->Input(1)->ChooseInput(Input("Lend"));
+    dialog->Input(1)->Low()->setText("2.3");
+    dialog->Input(1)->High()->setText("3");
+}
+
+void RunToEnd(TOptimiseDialog* dialog) {
+    QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
+    QVERIFY(dialog->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), kSearchTimeoutMs);
+}
+
+QStringList FieldTexts(const TForm1& form) {
+    QStringList texts;
+    const auto fields = form.EntryFields();
+    for (int k = 0; k < fluvane::kParameterCount; ++k) texts.append(fields[k]->text());
+    return texts;
+}
+
+}  // namespace
+
+class OptimiseDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseProgramStyle(); }
+
+    void theOptimiserLoadsItsBestCase_data() {
+        QTest::addColumn<QString>("cap");  // MPa; empty for none
+        QTest::newRow("without a cap") << QString();
+        QTest::newRow("under a cap") << QStringLiteral("0.18");
+    }
+
+    // The best case is the optimiser's, read back as the fields hold it, and
+    // a run of the form gives the figures the dialog shows.
+    void theOptimiserLoadsItsBestCase() {
+        QFETCH(QString, cap);
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        QVERIFY(dialog && dialog->isVisible());
+        ChooseTheReadmeBox(dialog);
+        dialog->CapBox()->setChecked(!cap.isEmpty());
+        dialog->CapField()->setText(cap);
+        RunToEnd(dialog);
+
+        QVERIFY(dialog->Outcome() && dialog->Outcome()->result.found);
+        const TOptimiseOutcome& outcome = *dialog->Outcome();
+        QVERIFY(outcome.bestFigures.uniformity > (cap.isEmpty() ? 0.9998 : 0.96));
+        if (!cap.isEmpty()) QVERIFY(outcome.bestFigures.entrancePressure <= 180000.0);
+        QVERIFY(dialog->RunBar()->Message()->text().startsWith(
+            QStringLiteral("Best of %1 solves from %2 starting points:").arg(outcome.result.solves).arg(outcome.result.starts)));
+        QVERIFY(dialog->BestText()->text().contains(QStringLiteral("(bounds 0.05 to 0.6)")));
+        QVERIFY(dialog->LoadButton()->isEnabled());
+
+        const QStringList before = FieldTexts(f.form);
+        QTest::mouseClick(dialog->LoadButton(), Qt::LeftButton);
+        const QStringList after = FieldTexts(f.form);
+        for (int k = 0; k < fluvane::kParameterCount; ++k)
+            QCOMPARE(after[k], FullPrecisionText(outcome.best.*fluvane::kParameterFields[k]));
+        QVERIFY(after[1] != before[1] && after[4] != before[4]);
+        QVERIFY(f.frame.RunStatus()->currentMessage().startsWith(QStringLiteral("Loaded the best case γ = ")));
+        QVERIFY(f.frame.RunStatus()->currentMessage().endsWith(QStringLiteral(" cm from the optimiser.")));
+
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        QCOMPARE(f.form.FlowSolution.uniformity, outcome.bestFigures.uniformity);
+        QCOMPARE(f.form.FlowSolution.P[1], outcome.bestFigures.entrancePressure);
+    }
+
+    // Each tool keeps its one dialog, whatever else is open.
+    void eachStudyToolHasItsOwnDialog() {
+        TFrameFixture f;
+        f.frame.findChild<QAction*>("actionDesignStudy")->trigger();
+        TOptimiseDialog* optimiser = OpenOptimiser(f);
+        QVERIFY(optimiser && optimiser->objectName() == QStringLiteral("OptimiseDialog"));
+        QVERIFY(OpenOptimiser(f) == optimiser);
+        QCOMPARE(f.frame.findChildren<QDialog*>().size(), 2);
+    }
+
+    void theOptimiserSaysWhenNothingIsFeasible() {
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        ChooseTheReadmeBox(dialog);
+        dialog->CapBox()->setChecked(true);
+        dialog->CapField()->setText("0.001");
+        RunToEnd(dialog);
+        QVERIFY(!dialog->Outcome()->result.found);
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("No feasible case in ")),
+                 qPrintable(dialog->RunBar()->Message()->text()));
+        QVERIFY(dialog->RunBar()->Message()->text().endsWith(
+            QStringLiteral("or needs an entrance pressure above 0.001 MPa.")));
+        QVERIFY(!dialog->LoadButton()->isEnabled());
+    }
+
+    // Four inputs on one thread: some 400 solves, a fifth of a second or
+    // more, so Cancel finds the search under way.
+    void cancelEndsTheSearchEarly() {
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        dialog->SetThreads(1);
+        ChooseTheReadmeBox(dialog);
+        dialog->Input(2)->SetUsed(true);
+        dialog->Input(3)->SetUsed(true);
+        QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->RunBar()->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), kSearchTimeoutMs);
+        QVERIFY(dialog->Outcome()->cancelled);
+        QVERIFY(dialog->Outcome()->result.solves < 200);
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("Cancelled after ")),
+                 qPrintable(dialog->RunBar()->Message()->text()));
+        QVERIFY(dialog->RunBar()->RunButton()->isEnabled());
+    }
+
+    void theOptimiserRefusesWhatItCannotRun_data() {
+        QTest::addColumn<QString>("formText");  // Edit7, H
+        QTest::addColumn<QString>("lowText");
+        QTest::addColumn<bool>("sameTwice");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("form") << "0,0254" << "0.05" << false
+                              << "Slot gap H in the form cannot take this text: '0,0254' は浮動小数点数ではありません. "
+                                 "Nothing was solved.";
+        QTest::newRow("bounds") << "0.0254" << "0.7" << false << "The low bound of γ must be below its high bound.";
+        QTest::newRow("twice") << "0.0254" << "0.05" << true << "γ is chosen twice; choose each input once.";
+    }
+
+    void theOptimiserRefusesWhatItCannotRun() {
+        QFETCH(QString, formText);
+        QFETCH(QString, lowText);
+        QFETCH(bool, sameTwice);
+        QFETCH(QString, message);
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        ChooseTheReadmeBox(dialog);
+        f.form.Edit7->setText(formText);
+        dialog->Input(0)->Low()->setText(lowText);
+        if (sameTwice) dialog->Input(1)->ChooseInput(Input("gamma"));
+        QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
+        QVERIFY(!dialog->IsRunning());
+        QVERIFY(!dialog->Outcome());
+        QCOMPARE(dialog->RunBar()->Message()->text(), message);
+    }
+
+    // Only γ and Lend change, to the rule's values as the fields read them back.
+    void theUniformFlowDesignLoadsGammaAndLend() {
+        TFrameFixture f;
+        const QStringList before = FieldTexts(f.form);
+        TUniformFlowDialog dialog(f.frame);
+        QVERIFY(dialog.LoadButton()->isEnabled());
+        const fluvane::TUniformFlowDesign design = fluvane::DesignUniformFlow(*ReadFormCase(f.form).shown);
+        QVERIFY(std::abs(dialog.Designed()->taperFactor - design.taperFactor) <= 1e-16);
+        QVERIFY(std::abs(dialog.Designed()->endSlotLength - design.endSlotLength) <= 1e-15);
+        QVERIFY(dialog.Text()->text().contains(FullPrecisionText(dialog.Designed()->taperFactor)));
+        QVERIFY(dialog.Text()->text().contains(QStringLiteral("2n/(3n+1) = 0.4 ")));
+        QVERIFY(dialog.Text()->text().contains(QStringLiteral("without inertia (α = 0)</td><td>converged, uniformity 0.9998")));
+
+        QTest::mouseClick(dialog.LoadButton(), Qt::LeftButton);
+        const QStringList after = FieldTexts(f.form);
+        for (int k = 0; k < fluvane::kParameterCount; ++k) {
+            if (k == 1) QCOMPARE(after[k], FullPrecisionText(dialog.Designed()->taperFactor));
+            else if (k == 4) QCOMPARE(after[k], FullPrecisionText(dialog.Designed()->endSlotLength));
+            else QCOMPARE(after[k], before[k]);
+        }
+        const fluvane::TAnalysisParameters read = *ReadFormCase(f.form).shown;
+        for (int k = 0; k < fluvane::kParameterCount; ++k)
+            QCOMPARE(read.*fluvane::kParameterFields[k], (*dialog.Designed()).*fluvane::kParameterFields[k]);
+        QCOMPARE(f.frame.RunStatus()->currentMessage(),
+                 QStringLiteral("Loaded γ = 0.427091, Lend = 2.83655 cm from the uniform-flow design."));
+    }
+
+    void theUniformFlowDesignOpensFromTheMenu() {
+        TFrameFixture f;
+        bool loadable = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            loadable = modal->objectName() == QStringLiteral("UniformFlowDialog") &&
+                       modal->findChild<QPushButton*>("load")->isEnabled();
+            dialog->reject();
+        });
+        f.frame.findChild<QAction*>("actionUniformFlowDesign")->trigger();
+        QVERIFY(loadable);
+    }
+
+    void theUniformFlowDesignSaysWhyThereIsNone_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("land too short") << 3 << "0.01" << "No uniform-flow design: the land would have to drop by ";
+        QTest::newRow("not a number") << 2 << "abc"
+                                      << "Entrance cavity perimeter Pein in the form cannot take this text: 'abc' "
+                                         "は浮動小数点数ではありません. No design was made.";
+    }
+
+    void theUniformFlowDesignSaysWhyThereIsNone() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        TFrameFixture f;
+        f.form.EntryFields()[field]->setText(text);
+        const QStringList before = FieldTexts(f.form);
+        TUniformFlowDialog dialog(f.frame);
+        QVERIFY(!dialog.LoadButton()->isEnabled());
+        QVERIFY(!dialog.Designed());
+        QVERIFY2(dialog.Text()->text().startsWith(start), qPrintable(dialog.Text()->text()));
+        dialog.Load();
+        QCOMPARE(FieldTexts(f.form), before);
+    }
+};
+
+QTEST_MAIN(OptimiseDialogs)
+#include "tst_optimise_dialogs.moc"

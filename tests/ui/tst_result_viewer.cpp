@@ -1,0 +1,268 @@
+// The result viewer: a file read through the reader with its summary and its
+// fifty stations in every plot, the mark of a run that gave up, overlays, the
+// readout and zoom, and the ways it opens (menu, file list, last run).
+
+#include <cstdio>
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QChart>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QProcess>
+#include <QTableWidget>
+#include <QScopeGuard>
+#include <QTest>
+#include <QValueAxis>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "FileListBox.h"
+#include "FrameTestSupport.h"
+#include "PlotPanel.h"
+#include "PlotView.h"
+#include "ResultSummary.h"
+#include "ResultText.h"
+#include "DirectoryEntries.h"
+#include "ResultViewer.h"
+
+namespace {
+
+QList<QLineSeries*> DataSeries(const QChart* chart) {
+    QList<QLineSeries*> series;
+    for (QAbstractSeries* shown : chart->series())
+        if (auto* line = qobject_cast<QLineSeries*>(shown)) series.append(line);
+    return series;
+}
+
+QStringList LegendLabels(const QChart* chart) {
+    QStringList labels;
+    for (QLegendMarker* marker : chart->legend()->markers())
+        if (marker->isVisible()) labels.append(marker->label());
+    return labels;
+}
+
+// The table cell in the column of result r for the row whose quantity and unit are given.
+QTableWidgetItem* SummaryCell(const TResultViewer& viewer, const QString& quantity, const QString& unit, int r) {
+    const QTableWidget* table = viewer.Summary()->Table();
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == quantity && table->item(row, 1)->text() == unit)
+            return table->item(row, 2 + r);
+    return nullptr;
+}
+
+// The result file keeps five significant digits, Q_DIFF three decimals.
+bool Close(double shown, double exact, double absolute = 1e-9) {
+    return std::abs(shown - exact) <= 1e-4 * std::abs(exact) + absolute;
+}
+
+// Shown, and laid out: the plots take their size from the window.
+void WaitUntilShown(TResultViewer* viewer) {
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTest::qWait(20);
+}
+
+}  // namespace
+
+class ResultViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseProgramStyle(); }
+
+    void aResultFileOpensWithItsSummaryAndFiftyStations() {
+        TFrameFixture f;
+        const TWrittenCase written = WriteSolvedCase(f.scratch.FilePath("design-a.txt"), {{13, "40.0"}});
+        f.paths.toOpen.push_back({f.scratch.FilePath("design-a.txt")});
+        f.frame.findChild<QAction*>("actionOpenResult")->trigger();
+        auto* viewer = f.frame.findChild<TResultViewer*>();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — design-a.txt"));
+
+        const fluvane::TResultRecord& shown = viewer->Results().front().record;
+        QCOMPARE(SummaryCell(*viewer, "Entrance pressure", "MPa", 0)->text(), DisplayNumber(shown.entrancePressure / 1e6, 6));
+        QVERIFY(Close(SummaryCell(*viewer, "Entrance pressure", "Pa", 0)->text().toDouble(), written.solution.P[1]));
+        QVERIFY(Close(SummaryCell(*viewer, "Uniformity", "-", 0)->text().toDouble(), written.solution.uniformity, 0.0005));
+        QCOMPARE(SummaryCell(*viewer, "Outcome", "", 0)->text(), QStringLiteral("converged"));
+        QCOMPARE(SummaryCell(*viewer, "Sweeps", "", 0)->text(), QStringLiteral("not known"));
+        QCOMPARE(SummaryCell(*viewer, "Initial flow rate Qin", "cm³/s", 0)->text(), QStringLiteral("40"));
+        QCOMPARE(SummaryCell(*viewer, "Reference viscosity η0", "Pa·s", 0)->text(), QStringLiteral("10"));
+        QVERIFY(!viewer->Summary()->GiveUpNote()->isVisible());
+
+        const QLineSeries* deviation = DataSeries(viewer->Plot(TPlotKind::FlowDeviation)->Chart()).front();
+        QCOMPARE(deviation->count(), 50);
+        for (int i = 1; i <= 50; ++i) {
+            QVERIFY(Close(deviation->at(i - 1).x(), (i - 1) * 66.0 / 50));
+            QVERIFY2(Close(deviation->at(i - 1).y(), written.solution.QDiff[i], 0.0005), qPrintable(QString::number(i)));
+        }
+        for (TPlotKind kind : kPlotKinds)
+            for (const QLineSeries* series : DataSeries(viewer->Plot(kind)->Chart())) QCOMPARE(series->count(), 50);
+        QCOMPARE(DataSeries(viewer->Plot(TPlotKind::ShearRates)->Chart()).size(), 2);
+    }
+
+    void everyAxisNamesItsUnit() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
+        QVERIFY(viewer);
+        const QStringList expected = {"Q_DIFF (%)", "P (kPa)", "Q (cm³/s)", "SR (1/s)", "VIS (Pa·s)"};
+        for (std::size_t p = 0; p < kPlotKinds.size(); ++p) {
+            const QChart* chart = viewer->Plot(kPlotKinds[p])->Chart();
+            QCOMPARE(chart->axes(Qt::Horizontal).front()->titleText(), QStringLiteral("x from the feed end (cm)"));
+            QCOMPARE(chart->axes(Qt::Vertical).front()->titleText(), expected[int(p)]);
+        }
+    }
+
+    void aRunThatGaveUpIsMarked() {
+        TFrameFixture f;
+        QVERIFY(WriteSolvedCase(f.scratch.FilePath("gave-up.txt"), kGivingUpCase).gaveUp);
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("gave-up.txt")});
+        QVERIFY(viewer);
+        QVERIFY(viewer->Results().front().record.gaveUp);
+        QLabel* note = viewer->Summary()->GiveUpNote();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains("figures of the last sweep"));
+        QCOMPARE(note->palette().color(QPalette::WindowText), WarningColour(viewer->palette()));
+        QTableWidgetItem* outcome = SummaryCell(*viewer, "Outcome", "", 0);
+        QCOMPARE(outcome->text(), QStringLiteral("not converged"));
+        QCOMPARE(outcome->foreground().color(), WarningColour(viewer->palette()));
+    }
+
+    void aSecondResultIsOverlaidWithALegendByFileName() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("design-a.txt"));
+        WriteSolvedCase(f.scratch.FilePath("design-b.txt"), {{4, "3.0"}});
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("design-a.txt")});
+        QVERIFY(viewer);
+        f.paths.toOpen.push_back({f.scratch.FilePath("design-b.txt")});
+        viewer->findChild<QAction*>("actionAddResult")->trigger();
+        WaitUntilShown(viewer);
+
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — design-a.txt + 1 more"));
+        for (TPlotKind kind : kPlotKinds) {
+            const QChart* chart = viewer->Plot(kind)->Chart();
+            QCOMPARE(LegendLabels(chart), (QStringList{"design-a.txt", "design-b.txt"}));
+            QVERIFY(chart->legend()->isVisible());
+        }
+        QCOMPARE(viewer->Summary()->Table()->columnCount(), 4);
+        QCOMPARE(SummaryCell(*viewer, "End slot length Lend", "cm", 1)->text(), QStringLiteral("3"));
+    }
+
+    void aFileThatIsNotAResultFileIsRefusedWithTheReadersMessage() {
+        TFrameFixture f;
+        f.scratch.WriteFile("notes.txt", "Ain = 3.0\r\n");
+        const QStringList before = EntryTexts(f.form.FileListBox1);
+        QVERIFY(!f.frame.OpenResultFiles({f.scratch.FilePath("notes.txt")}));
+        QCOMPARE(f.messages.errors.size(), 1);
+        QVERIFY2(f.messages.errors.front().contains("notes.txt"), qPrintable(f.messages.errors.front()));
+        QVERIFY(!f.frame.findChild<TResultViewer*>());
+        QCOMPARE(EntryTexts(f.form.FileListBox1), before);
+        QVERIFY(f.form.isVisible());
+    }
+
+    // A name that is not valid UTF-8 (Shift-JIS here) opens by its stored bytes.
+    void aDoubleClickInTheFileListOpensTheFile_data() {
+        QTest::addColumn<QByteArray>("storedName");
+        QTest::newRow("UTF-8 name") << QByteArray("design-a.txt");
+        QTest::newRow("Shift-JIS name") << QByteArray("\x83\x5f\x83\x43-a.txt");
+    }
+
+    void aDoubleClickInTheFileListOpensTheFile() {
+        QFETCH(QByteArray, storedName);
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("written.txt"));
+        QVERIFY(::rename("written.txt", storedName.constData()) == 0);
+        // The scratch directory's clean-up cannot name a file that is not UTF-8.
+        const auto renameBack = qScopeGuard([&] { ::rename(storedName.constData(), "written.txt"); });
+        f.form.RefreshFileList();
+        QListWidget* list = f.form.FileListBox1;
+        const QString shownName = ShownName(storedName);
+        QListWidgetItem* item = list->findItems(shownName, Qt::MatchExactly).front();
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!f.frame.findChild<TResultViewer*>());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        auto* viewer = f.frame.findChild<TResultViewer*>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — ") + shownName);
+    }
+
+    void viewResultsShowsTheLastRunAndFollowsTheNext() {
+        TFrameFixture f;
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        QTest::keyClick(f.form.Edit1, Qt::Key_R, Qt::ControlModifier);
+        TResultViewer* viewer = f.frame.LastRunViewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — last run (Result.txt)"));
+        QCOMPARE(viewer->Results().front().record.inputs[13], 33.0);
+        QVERIFY(viewer->Results().front().record.sweeps > 0);
+        QCOMPARE(SummaryCell(*viewer, "Sweeps", "", 0)->text(),
+                 QString::number(viewer->Results().front().record.sweeps));
+
+        f.form.Edit14->setText("40.0");
+        f.form.Edit15->setText("second.txt");
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — last run (second.txt)"));
+        QCOMPARE(viewer->Results().front().record.inputs[13], 40.0);
+        const QLineSeries* flow = DataSeries(viewer->Plot(TPlotKind::CavityFlow)->Chart()).front();
+        QCOMPARE(flow->at(0).y(), 40.0);
+        // The same window, raised again by the menu.
+        QCOMPARE(f.frame.ShowLastRun(), viewer);
+    }
+
+    void theReadoutNamesTheStationUnderTheCursor() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
+        WaitUntilShown(viewer);
+        TPlotView* view = viewer->Plot(TPlotKind::FlowDeviation)->View();
+        QChart* chart = view->chart();
+        const QLineSeries* series = DataSeries(chart).front();
+        const QPointF station10 = series->at(9);
+        const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(station10, DataSeries(chart).front())));
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        const QString readout = viewer->Plot(TPlotKind::FlowDeviation)->Readout()->text();
+        QCOMPARE(readout, QStringLiteral("a.txt: x = %1 cm, Q_DIFF = %2 %")
+                              .arg(DisplayNumber(station10.x(), 4), DisplayNumber(station10.y(), 5)));
+        QCOMPARE(view->ReadoutAt(QPoint(1, 1)), QString());
+    }
+
+    void theWheelZoomsAndResetShowsAllAgain() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
+        WaitUntilShown(viewer);
+        TPlotView* view = viewer->Plot(TPlotKind::CavityFlow)->View();
+        auto* xAxis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        const double fullWidth = xAxis->max() - xAxis->min();
+        const QPoint centre = view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea().center()));
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), {}, {0, 2 * QWheelEvent::DefaultDeltasPerStep},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(xAxis->max() - xAxis->min() < fullWidth * 0.7);
+        QTest::mouseClick(viewer->Plot(TPlotKind::CavityFlow)->findChild<QToolButton*>("Reset zoom"), Qt::LeftButton);
+        QCOMPARE(xAxis->max() - xAxis->min(), fullWidth);
+    }
+
+    // Also without a display.
+    void theProgramExplainsItsCommandLine() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(FLUVANE_PATH), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains("[FILE...]") && help.contains("result viewer"), qPrintable(help));
+    }
+};
+
+QTEST_MAIN(ResultViewer)
+#include "tst_result_viewer.moc"

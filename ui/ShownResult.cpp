@@ -1,0 +1,20 @@
+#include "ShownResult.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "DirectoryEntries.h"
+#include "ResultFileReader.h"
+
+TShownResult ReadShownResult(const QString& path) { return ReadShownResult(QFile::encodeName(path)); }
+
+TShownResult ReadShownResult(const QByteArray& storedPath) {
+    const QFileInfo file(QString::fromLocal8Bit(storedPath));
+    const QByteArray storedName = storedPath.mid(storedPath.lastIndexOf('/') + 1);
+    return {ShownName(storedName), fluvane::ReadResultFile(storedPath.toStdString()), file.completeBaseName()};
+}
+
+TShownResult LastRunResult(const fluvane::TResultRecord& record, const QString& resultFileName) {
+    return {QStringLiteral("last run (%1)").arg(resultFileName), record,
+            QFileInfo(resultFileName).completeBaseName()};
+}
