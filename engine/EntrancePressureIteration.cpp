@@ -13,36 +13,6 @@ namespace fluvane {
 
 namespace {
 
-// The latest sweep on one side of zero remainder, and the entrance pressure it
-// started from. The starting remainders carry the wrong sign for their side, so
-// a bracket is recognised only once both sides hold real sweeps.
-struct TBracketSide {
-    double remainder;
-    double pressure;
-};
-
-struct TIterationState {
-    double stepFraction = 0.1;
-    int stepLevel = 1;
-    int tryCount = 1;
-    TBracketSide surplusSide{-1.0, 0};
-    TBracketSide deficitSide{+1.0, 0};
-
-    // After every tenth sweep the step shrinks tenfold and the bracket starts anew.
-    void CountSweep() {
-        if (++tryCount <= kTriesPerLevel) return;
-        ++stepLevel;
-        tryCount = 1;
-        surplusSide.remainder = -1.0;
-        deficitSide.remainder = +1.0;
-        stepFraction = stepLevel == 2 ? 0.01 : stepLevel == 3 ? 0.001 : 0.0001;
-    }
-    bool GaveUp() const { return stepLevel >= kGiveUpLevel; }
-    bool Bracketed() const {
-        return static_cast<long double>(surplusSide.remainder) * deficitSide.remainder < 0;
-    }
-};
-
 // The entrance pressure that drives the even share of flow per unit width
 // through the first station's slot with the first guess's slot viscosity.
 double FirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
@@ -123,44 +93,59 @@ void RecordSweep(TIterationHistory* history, double entrancePressure, double rem
 
 }  // namespace
 
-SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution& s, TIterationHistory* history) {
+// The sweeps' constants are formed right after the first guess: where the first
+// sweep forms them, before any of its own arithmetic.
+TManifoldSolve::TManifoldSolve(const TAnalysisParameters& parameters, TFlowSolution& solution,
+                               TIterationHistory* history)
+    : parameters_(parameters), s_(solution), history_(history) {
     ClearArithmeticFaults();
-    BuildDieProfile(parameters, s);
+    BuildDieProfile(parameters, s_);
     const double dx = SegmentLength(parameters);
-    InitialShearAndViscosity(parameters, s);
+    InitialShearAndViscosityOfSolve(parameters, s_);
 
-    const double initialEntrancePressure = FirstGuessEntrancePressure(s, dx);
-    s.P[1] = initialEntrancePressure;
-    if (history != nullptr) *history = TIterationHistory{initialEntrancePressure};
+    initialEntrancePressure_ = FirstGuessEntrancePressure(s_, dx);
+    s_.P[1] = initialEntrancePressure_;
+    if (history_ != nullptr) *history_ = TIterationHistory{initialEntrancePressure_};
+    sweepConstants_.emplace(FormSweepConstants(parameters));
+}
 
-    const long double Qin = parameters.inletFlowRate;
-    TIterationState state;
-    for (;;) {
-        SweepStations(parameters, s);
-        UpdateShearAndViscosity(parameters, s);
-        const double R = s.Q[kSegmentCount + 1];
-        const double entrancePressure = s.P[1];
-        RecordSweep(history, entrancePressure, R);
+void TManifoldSolve::SweepStations() { fluvane::SweepStations(parameters_, *sweepConstants_, s_); }
 
-        state.CountSweep();
-        if (state.GaveUp()) {
-            // The rows of the result describe this last sweep; so do its uniformity figures.
-            ComputeUniformityIfDefined(parameters, s);
-            return SolveOutcome::NotConverged;
-        }
+void TManifoldSolve::FinishIteration() {
+    UpdateShearAndViscosity(parameters_, s_, fluidConstants_);
+    const double R = s_.Q[kSegmentCount + 1];
+    const double entrancePressure = s_.P[1];
+    RecordSweep(history_, entrancePressure, R);
 
-        if (R > 0) state.surplusSide = {R, entrancePressure};
-        else state.deficitSide = {R, entrancePressure};
-
-        if (state.Bracketed()) {
-            s.P[1] = SecantEntrancePressure(state.surplusSide, state.deficitSide);
-            if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) break;
-        } else {
-            s.P[1] = SteppedEntrancePressure(s.P[1], initialEntrancePressure, state.stepFraction, R > 0);
-        }
+    state_.CountSweep();
+    if (state_.GaveUp()) {
+        // The rows of the result describe this last sweep; so do its uniformity figures.
+        FinishSlotViscosities(fluidConstants_->viscosity, s_);
+        ComputeUniformityIfDefined(parameters_, s_);
+        outcome_ = SolveOutcome::NotConverged;
+        return;
     }
-    ComputeUniformity(parameters, s);
-    return SolveOutcome::Converged;
+
+    if (R > 0) state_.surplusSide = {R, entrancePressure};
+    else state_.deficitSide = {R, entrancePressure};
+
+    if (state_.Bracketed()) {
+        s_.P[1] = SecantEntrancePressure(state_.surplusSide, state_.deficitSide);
+        const long double Qin = parameters_.inletFlowRate;
+        if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) {
+            FinishSlotViscosities(fluidConstants_->viscosity, s_);
+            ComputeUniformity(parameters_, s_);
+            outcome_ = SolveOutcome::Converged;
+        }
+    } else {
+        s_.P[1] = SteppedEntrancePressure(s_.P[1], initialEntrancePressure_, state_.stepFraction, R > 0);
+    }
+}
+
+SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution& s, TIterationHistory* history) {
+    TManifoldSolve solve(parameters, s, history);
+    while (!solve.Finished()) solve.Iterate();
+    return solve.Outcome();
 }
 
 double StandardDeviation(int count, const double* values, double mean) {

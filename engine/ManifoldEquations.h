@@ -6,6 +6,7 @@
 
 #include "AnalysisParameters.h"
 #include "FlowSolution.h"
+#include "Power.h"
 
 namespace fluvane {
 
@@ -46,8 +47,32 @@ void ManifoldDerivatives(const TManifoldConstants& constants, const TSegmentProp
 void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h);
 
+// What every sweep of one solve uses alike: Δx, the constants of the equations
+// and the power 1/n of the slot flow law with its special cases decided.
+struct TSweepConstants {
+    double dx;
+    TManifoldConstants equations;
+    TFixedExponentPower slotFlowPower;
+};
+
+// Formed as a sweep forms them, before any of its own arithmetic: a fault is
+// that of SegmentLength or MakeManifoldConstants.
+TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters);
+
 // From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
-// of any fault raised on the way.
+// of any fault raised on the way. The first forms the constants itself.
 void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
+void SweepStations(const TAnalysisParameters& parameters, const TSweepConstants& constants,
+                   TFlowSolution& solution);
+
+// Two sweeps at once, outside any step, from clear status flags: each computes
+// exactly what SweepStations computes, the steps of the two interleaved so that
+// the processor works on one while the other waits for a result. Should either
+// fault, the status flags cannot tell which, so it returns false with the flags
+// clear, and each sweep must be done again alone by SweepStations, which
+// reports its own first fault. Either way only Q and P of stations 2 to 51 are
+// written: the inputs stay as they were.
+bool SweepStationsOfTwo(const TSweepConstants& firstConstants, TFlowSolution& first,
+                        const TSweepConstants& secondConstants, TFlowSolution& second);
 
 }  // namespace fluvane

@@ -20,25 +20,6 @@ bool IsWholeNumber(long double exponent) {
     return std::rint(exponent) == exponent;
 }
 
-// Exponentiation by repeated squaring.
-long double IntegerPowerWithinStep(long double base, std::int32_t k) {
-    std::uint32_t m = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
-    if (m == 0) return 1;
-    long double result = 1;
-    long double p = base;
-    for (;;) {
-        const bool bit = (m & 1u) != 0;
-        m >>= 1;
-        if (bit) {
-            result = result * p;
-            if (m == 0) break;
-        }
-        p = p * p;
-    }
-    if (k < 0) result = 1 / result;
-    return CheckedIfNotFinite(result);
-}
-
 }  // namespace
 
 // Special cases first: they decide what happens at zero shear rates (0^0 = 1,
@@ -49,8 +30,23 @@ long double PowerWithinStep(long double base, long double exponent) {
     if (IsWholeNumber(exponent) && std::fabs(exponent) <= kLargestIntegerExponent) {
         return IntegerPowerWithinStep(base, static_cast<std::int32_t>(std::lrint(exponent)));
     }
-    const long double logarithm = std::log(base);
-    return CheckedIfNotFinite(std::exp(exponent * logarithm));
+    const long double logarithm = ExtendedLog(base);
+    return CheckedIfNotFinite(ExtendedExp(exponent * logarithm));
+}
+
+// An infinite or NaN exponent keeps the general function: telling whether
+// infinity is whole raises its fault at every call.
+TFixedExponentPower::TFixedExponentPower(long double exponent) : exponent_(exponent) {
+    if (exponent == 0) {
+        kind_ = Kind::Zero;
+    } else if (!std::isfinite(exponent)) {
+        kind_ = Kind::NotFinite;
+    } else if (IsWholeNumber(exponent) && std::fabs(exponent) <= kLargestIntegerExponent) {
+        kind_ = Kind::Whole;
+        wholeExponent_ = static_cast<std::int32_t>(std::lrint(exponent));
+    } else {
+        kind_ = Kind::Logarithm;
+    }
 }
 
 long double Power(long double base, long double exponent) {

@@ -2,7 +2,11 @@
 // The engine's one power function, with fixed special cases that decide what
 // happens at zero shear rates and at whole-number exponents.
 
+#include <cmath>
 #include <cstdint>
+
+#include "ExtendedExpLog.h"
+#include "FloatingPointFaults.h"
 
 namespace fluvane {
 
@@ -13,5 +17,51 @@ long double IntegerPower(long double base, std::int32_t k);
 // Power for the engine's steps: the same value; a fault is reported through the
 // replay of the step it belongs to (FaultReplayScope.h).
 long double PowerWithinStep(long double base, long double exponent);
+
+// Exponentiation by repeated squaring, within a step. The lowest set bit of k
+// starts the product: 1 · p is p, exactly.
+[[gnu::always_inline]] inline long double IntegerPowerWithinStep(long double base, std::int32_t k) {
+    std::uint32_t m = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
+    if (m == 0) return 1;
+    long double p = base;
+    for (; (m & 1u) == 0; m >>= 1) p = p * p;
+    long double result = p;
+    for (m >>= 1; m != 0; m >>= 1) {
+        p = p * p;
+        if ((m & 1u) != 0) result = result * p;
+    }
+    if (k < 0) result = 1 / result;
+    return CheckedIfNotFinite(result);
+}
+
+// PowerWithinStep with one exponent for many bases: the special cases that
+// depend on the exponent alone are decided once. Of(base) gives the value of
+// PowerWithinStep(base, exponent) and raises the same faults.
+class TFixedExponentPower {
+public:
+    explicit TFixedExponentPower(long double exponent);
+
+    long double Exponent() const { return exponent_; }
+
+    [[gnu::always_inline]] long double Of(long double base) const {
+        switch (kind_) {
+            case Kind::Zero: return 1;
+            case Kind::Whole:
+                if (base == 0 && exponent_ > 0) return 0;
+                return IntegerPowerWithinStep(base, wholeExponent_);
+            case Kind::Logarithm:
+                if (base == 0 && exponent_ > 0) return 0;
+                return CheckedIfNotFinite(ExtendedExp(exponent_ * ExtendedLog(base)));
+            case Kind::NotFinite: break;
+        }
+        return PowerWithinStep(base, exponent_);
+    }
+
+private:
+    enum class Kind { Zero, Whole, Logarithm, NotFinite };
+    long double exponent_;
+    Kind kind_;
+    std::int32_t wholeExponent_ = 0;
+};
 
 }  // namespace fluvane

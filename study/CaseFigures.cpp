@@ -8,9 +8,7 @@
 
 namespace fluvane {
 
-namespace {
-
-TCaseFigures FiguresOfSolution(const TFlowSolution& s, SolveOutcome outcome, int sweeps) {
+TCaseFigures FiguresOfSolve(const TFlowSolution& s, SolveOutcome outcome, int sweeps) {
     TCaseFigures figures;
     figures.outcome = outcome == SolveOutcome::Converged ? CaseOutcome::Converged : CaseOutcome::NotConverged;
     figures.entrancePressure = s.P[1];
@@ -22,24 +20,21 @@ TCaseFigures FiguresOfSolution(const TFlowSolution& s, SolveOutcome outcome, int
     return figures;
 }
 
-TCaseFigures ErrorFigures(const std::string& message) {
+TCaseFigures FiguresOfError(const std::exception& error) {
     TCaseFigures figures;
     figures.outcome = CaseOutcome::Error;
-    figures.message = message;
+    const auto* fluvaneError = dynamic_cast<const EFluvaneError*>(&error);
+    figures.message = fluvaneError != nullptr ? fluvaneError->message() : error.what();
     return figures;
 }
-
-}  // namespace
 
 TCaseFigures SolveCase(const TAnalysisParameters& parameters, TFlowSolution& workspace) {
     try {
         TIterationHistory history;
         const SolveOutcome outcome = SolveManifold(parameters, workspace, &history);
-        return FiguresOfSolution(workspace, outcome, history.sweepCount);
-    } catch (const EFluvaneError& error) {
-        return ErrorFigures(error.message());
+        return FiguresOfSolve(workspace, outcome, history.sweepCount);
     } catch (const std::exception& error) {
-        return ErrorFigures(error.what());
+        return FiguresOfError(error);
     }
 }
 

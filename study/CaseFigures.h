@@ -1,10 +1,12 @@
 #pragma once
 // One case of a study, solved in memory, and the figures a study keeps of it.
 
+#include <exception>
 #include <limits>
 #include <string>
 
 #include "AnalysisParameters.h"
+#include "EntrancePressureIteration.h"
 #include "FlowSolution.h"
 
 namespace fluvane {
@@ -35,6 +37,12 @@ struct TCaseFigures {
 // Error case with the fault's message. The workspace holds the whole solution
 // afterwards.
 TCaseFigures SolveCase(const TAnalysisParameters& parameters, TFlowSolution& workspace);
+
+// The figures SolveCase gives, for callers that run the solve themselves: of a
+// solve that has ended, and of a case that an error ended (the message of an
+// EFluvaneError, else what()).
+TCaseFigures FiguresOfSolve(const TFlowSolution& solution, SolveOutcome outcome, int sweeps);
+TCaseFigures FiguresOfError(const std::exception& error);
 
 // "converged", "not_converged", "error" (and "not_run"): the words of the exports.
 const char* OutcomeWord(CaseOutcome outcome);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
-#include "FlowSolution.h"
+#include "CasePairs.h"
 
 namespace fluvane {
 
@@ -17,20 +17,25 @@ int WorkerCount(int requested, std::size_t count) {
     return static_cast<int>(std::max<std::size_t>(workers, 1));
 }
 
-void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
-                            const std::function<void(std::size_t, int)>& work) {
+void ForEachWorkerInParallel(
+    std::size_t count, int threads, const std::stop_token& stop,
+    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex, int worker)>& work) {
     std::atomic<std::size_t> next{0};
+    const std::function<std::optional<std::size_t>()> nextIndex = [&]() -> std::optional<std::size_t> {
+        if (stop.stop_requested()) return std::nullopt;
+        const std::size_t index = next++;
+        if (index >= count) return std::nullopt;
+        return index;
+    };
     std::exception_ptr firstError;
     std::mutex errorMutex;
     auto worker = [&](int number) {
         try {
-            for (std::size_t index = next++; index < count && !stop.stop_requested(); index = next++) {
-                work(index, number);
-            }
+            work(nextIndex, number);
         } catch (...) {
             const std::lock_guard lock(errorMutex);
             if (!firstError) firstError = std::current_exception();
-            next = count;  // the others finish their case and stop
+            next = count;  // the others finish their cases and stop
         }
     };
 
@@ -42,22 +47,28 @@ void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_toke
     if (firstError) std::rethrow_exception(firstError);
 }
 
+void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
+                            const std::function<void(std::size_t, int)>& work) {
+    ForEachWorkerInParallel(count, threads, stop, [&](const auto& nextIndex, int worker) {
+        while (const std::optional<std::size_t> index = nextIndex()) work(*index, worker);
+    });
+}
+
+// Each worker solves its cases two at a time. A case that ends once stop has
+// been requested is not kept: the count stays where the request found it.
 std::vector<TCaseFigures> SolveCases(std::size_t count,
                                      const std::function<TAnalysisParameters(std::size_t)>& caseAt,
                                      const TStudyOptions& options) {
     std::vector<TCaseFigures> figures(count);
-    // A solution is large (fourteen arrays); one per worker, on the heap.
-    const int workers = WorkerCount(options.threads, count);
-    std::vector<std::unique_ptr<TFlowSolution>> workspaces;
-    for (int k = 0; k < workers; ++k) workspaces.push_back(std::make_unique<TFlowSolution>());
-
-    std::mutex progressMutex;
+    std::mutex doneMutex;
     std::size_t done = 0;
-    ForEachIndexInParallel(count, workers, options.stop, [&](std::size_t index, int worker) {
-        figures[index] = SolveCase(caseAt(index), *workspaces[worker]);
-        if (!options.progress) return;
-        const std::lock_guard lock(progressMutex);
-        options.progress(++done, count);
+    ForEachWorkerInParallel(count, options.threads, options.stop, [&](const auto& nextIndex, int) {
+        SolveCasesTwoAtATime(options.stop, nextIndex, caseAt, [&](std::size_t index, TCaseFigures caseFigures) {
+            const std::lock_guard lock(doneMutex);
+            if (options.stop.stop_requested()) return;
+            figures[index] = std::move(caseFigures);
+            if (options.progress) options.progress(++done, count);
+        });
     });
     return figures;
 }

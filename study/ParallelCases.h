@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -18,13 +19,23 @@ struct TStudyOptions {
     // Cases done and the total; called from the workers, one call at a time,
     // with a growing count.
     std::function<void(std::size_t done, std::size_t total)> progress;
-    // Once stop is requested, no further case starts; those not run stay NotRun.
+    // Once stop is requested, no further case starts or is kept; those not run
+    // (or not finished) stay NotRun.
     std::stop_token stop;
 };
 
 // The number of workers for count tasks: the requested count, or one per core
 // for 0, never more than the tasks and never less than one.
 int WorkerCount(int requested, std::size_t count);
+
+// Calls work(nextIndex, worker) once on each worker (numbers 0 … WorkerCount −
+// 1, each on a thread of its own). nextIndex hands out every index below count
+// once, across the workers, and then nothing; nothing either once stop is
+// requested, or once work has thrown on any worker. That exception is rethrown
+// here after every worker has ended.
+void ForEachWorkerInParallel(
+    std::size_t count, int threads, const std::stop_token& stop,
+    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex, int worker)>& work);
 
 // Calls work(index, worker) once for every index below count, spread over the
 // workers (worker numbers 0 … WorkerCount − 1; one worker at a time per number).
@@ -33,8 +44,9 @@ int WorkerCount(int requested, std::size_t count);
 void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
                             const std::function<void(std::size_t index, int worker)>& work);
 
-// Solves caseAt(0) … caseAt(count − 1); figures in index order, whatever the
-// number of threads. caseAt is called from the workers.
+// Solves caseAt(0) … caseAt(count − 1), each worker two cases at a time
+// (CasePairs.h); figures in index order, whatever the number of threads, each
+// those SolveCase gives in a fresh solution. caseAt is called from the workers.
 std::vector<TCaseFigures> SolveCases(std::size_t count,
                                      const std::function<TAnalysisParameters(std::size_t)>& caseAt,
                                      const TStudyOptions& options);

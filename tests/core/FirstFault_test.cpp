@@ -135,6 +135,12 @@ TEST_P(ReplayFidelity, ComputesWhatEachStepComputes) {
         expectFlowArrays(updated, "update");
         EXPECT_EQ(s.Q[kSegmentCount + 1], history.remainder[sweep]) << "sweep " << sweep + 1;
     }
+    // The solve forms the slot viscosities that cannot fault only after its last
+    // sweep: they are those its last update would have formed.
+    for (auto array : {&TFlowSolution::DelQ, &TFlowSolution::SRc, &TFlowSolution::SRs, &TFlowSolution::VISc,
+                       &TFlowSolution::VISs}) {
+        ExpectSameArray(solved.*array, s.*array, "solved");
+    }
     if (outcome == SolveOutcome::Converged) {
         const TFlowSolution uniformity = ReplayUniformity(p, solved);
         ExpectSameArray(uniformity.QDiff, solved.QDiff, "QDiff");

@@ -1,5 +1,6 @@
 #include "DieProfile.h"
 #include "EngineTestSupport.h"
+#include "EntrancePressureIteration.h"
 #include "FluidModel.h"
 
 namespace fluvane {
@@ -70,6 +71,73 @@ TEST_F(EngineTest, UpdateTakesOutflowsFromTheCavityFlows) {
     const double dx = SegmentLength(p);
     EXPECT_DOUBLE_EQ(s.SRs[1], 4 * (2 * s.DelQ[1] / dx) / (0.0254 * 0.0254));
     EXPECT_DOUBLE_EQ(s.VISc[1], std::sqrt(1.25) * 10 / std::sqrt(s.SRc[1]));
+}
+
+// A fault that only the slot viscosity K·γ̇^(n−1) of station 5 meets. The update
+// of a solve leaves the slot viscosities that cannot fault to the end of the
+// solve, so it must tell these apart and meet them itself.
+struct SlotViscosityFaultCase {
+    const char* name;
+    double n;
+    double referenceViscosity;  // K = η0 with γ0 = 1
+    double gapAtStation5;       // the slot shear rate goes with 1/H²
+    const char* expectedMessage;
+};
+
+class SlotViscosityFaults : public EngineTest, public ::testing::WithParamInterface<SlotViscosityFaultCase> {};
+
+TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
+    TFlowSolution s = FirstGuess(DefaultParameters());
+    s.H[5] = GetParam().gapAtStation5;
+    TAnalysisParameters p = DefaultParameters();
+    p.powerLawIndex = GetParam().n;
+    p.referenceViscosity = GetParam().referenceViscosity;
+    std::optional<TFluidConstants> constants;
+    EXPECT_EQ(testing::MathErrorMessage([&] { UpdateShearAndViscosity(p, s, constants); }),
+              GetParam().expectedMessage);
+    EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
+// The first guess of a solve leaves them likewise, all but that of station 1.
+TEST_P(SlotViscosityFaults, AreMetByTheFirstGuessOfASolve) {
+    TFlowSolution s;
+    BuildDieProfile(DefaultParameters(), s);
+    s.H[5] = GetParam().gapAtStation5;
+    TAnalysisParameters p = DefaultParameters();
+    p.powerLawIndex = GetParam().n;
+    p.referenceViscosity = GetParam().referenceViscosity;
+    EXPECT_EQ(testing::MathErrorMessage([&] { InitialShearAndViscosityOfSolve(p, s); }),
+              GetParam().expectedMessage);
+    EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlotViscosityFaults, ::testing::Values(
+    // 0^(−0.5): an endless gap makes the slot shear rate 0 without any fault.
+    SlotViscosityFaultCase{"zeroRate", 0.5, 10, INFINITY, "0 による浮動小数点数除算"},
+    // γ̇ ≈ 2.3e300, a double, squared (whole n − 1) and to the power 1.5 (logarithm).
+    SlotViscosityFaultCase{"wholePowerBeyondDoubles", 3, 10, 1e-150, "浮動小数点数のオーバーフロー"},
+    SlotViscosityFaultCase{"powerBeyondDoubles", 2.5, 10, 1e-150, "浮動小数点数のオーバーフロー"},
+    // K alone near the top of the doubles: every station is left to the update.
+    SlotViscosityFaultCase{"largeConsistency", 2, 1e303, 0.000254, "浮動小数点数のオーバーフロー"},
+    // A large K that leaves a few dozen binades of γ̇ free of faults, and a γ̇ beyond them.
+    SlotViscosityFaultCase{"consistencyTimesRate", 2, 1e290, 5e-10, "浮動小数点数のオーバーフロー"},
+    // A subnormal γ̇ ≈ 1.2e-319 to the power −0.9.
+    SlotViscosityFaultCase{"subnormalRate", 0.1, 1e25, 1e160, "浮動小数点数のオーバーフロー"}),
+    [](const ::testing::TestParamInfo<SlotViscosityFaultCase>& info) { return std::string(info.param.name); });
+
+// A whole solve (n = 1/3, far from the default case) whose first fault is met
+// by the slot viscosity of a segment that lets out nothing, in an update after
+// the first guess: it ends the solve, which otherwise gives up.
+TEST_F(EngineTest, ASlotViscosityFaultInAnUpdateEndsTheSolve) {
+    const double values[kParameterCount] = {
+        3.6833828398868445, 0.00066305718297720174, 1.3955996915454658, 0.02197486866475222,
+        362.43471256730822, 1.2523455333004245, 0.14056493724570557, 336.7945976398961,
+        29.209011502834056, 189.77136357682113, 0.083889453906967962, 0.33333333333333331,
+        0.11105111239055966, 0.29078529866934472};
+    TAnalysisParameters p;
+    for (int k = 0; k < kParameterCount; ++k) p.*kParameterFields[k] = values[k];
+    TFlowSolution s;
+    EXPECT_EQ(testing::MathErrorMessage([&] { SolveManifold(p, s); }), "0 による浮動小数点数除算");
 }
 
 using testing::ParameterFaultCase;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "DieProfile.h"
 #include "EngineTestSupport.h"
 #include "FluidModel.h"
@@ -131,6 +133,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, SweepFaults, ::testing::Values(
     SweepFaultCase{&TAnalysisParameters::referenceViscosity, 0, 161081.05, "0 による浮動小数点数除算"},
     // With n = 0.4, 1/n is not whole: a negative pressure is the logarithm of a negative number.
     SweepFaultCase{&TAnalysisParameters::powerLawIndex, 0.4, -1000, "不正な浮動小数点数演算命令"}));
+
+// Two cases' first guesses, ready to sweep: the default case (1/n = 2 is whole)
+// and one with n = 0.4 (1/n through the logarithm).
+struct TwoCases {
+    TAnalysisParameters parameters[2] = {DefaultParameters(), DefaultParameters()};
+    TFlowSolution solutions[2];
+    TwoCases() {
+        parameters[1].powerLawIndex = 0.4;
+        for (int k = 0; k < 2; ++k) {
+            BuildDieProfile(parameters[k], solutions[k]);
+            InitialShearAndViscosity(parameters[k], solutions[k]);
+        }
+        solutions[0].P[1] = 161081.05;
+        solutions[1].P[1] = 98000;
+    }
+    TSweepConstants Constants(int k) const { return FormSweepConstants(parameters[k]); }
+    bool SweepBoth() {
+        const TSweepConstants first = Constants(0), second = Constants(1);
+        ClearArithmeticFaults();
+        return SweepStationsOfTwo(first, solutions[0], second, solutions[1]);
+    }
+};
+
+TEST_F(EngineTest, TwoSweepsAtOnceAreEachTheSweepAlone) {
+    TwoCases together, alone;
+    ASSERT_TRUE(together.SweepBoth());
+    EXPECT_FALSE(ArithmeticFaultRaised());
+    for (int k = 0; k < 2; ++k) {
+        SweepStations(alone.parameters[k], alone.solutions[k]);
+        EXPECT_EQ(together.solutions[k].Q, alone.solutions[k].Q) << "case " << k;
+        EXPECT_EQ(together.solutions[k].P, alone.solutions[k].P) << "case " << k;
+    }
+}
+
+struct PairFaultCase {
+    const char* name;
+    int faultingCase;
+    bool negativePressure;  // else a signalling NaN as the last station's position
+};
+
+class TwoSweepsWithAFault : public EngineTest, public ::testing::WithParamInterface<PairFaultCase> {};
+
+// Either case faults: in a power that then throws (the logarithm of a negative
+// pressure), or in the rounding of a position, which leaves nothing infinite
+// behind and throws nothing. The flags cannot tell whose fault it is: the pair
+// says so with clear flags, and each case swept alone then meets its own.
+TEST_P(TwoSweepsWithAFault, AreLeftToEachSweepAlone) {
+    const int bad = GetParam().faultingCase, good = 1 - bad;
+    TwoCases cases, reference;
+    for (TwoCases* c : {&cases, &reference}) {
+        if (GetParam().negativePressure) {
+            c->parameters[bad].powerLawIndex = 0.4;
+            c->solutions[bad].P[1] = -1000;
+        } else {
+            c->solutions[bad].x[kSegmentCount] = std::numeric_limits<double>::signaling_NaN();
+        }
+    }
+    const TFlowSolution before = cases.solutions[bad];
+    EXPECT_FALSE(cases.SweepBoth());
+    EXPECT_FALSE(ArithmeticFaultRaised());
+    EXPECT_EQ(cases.solutions[bad].VISc, before.VISc);
+    EXPECT_EQ(cases.solutions[bad].P[1], before.P[1]);
+
+    SweepStations(cases.parameters[good], cases.solutions[good]);
+    SweepStations(reference.parameters[good], reference.solutions[good]);
+    EXPECT_EQ(cases.solutions[good].P, reference.solutions[good].P);
+    EXPECT_EQ(testing::MathErrorMessage([&] { SweepStations(cases.parameters[bad], cases.solutions[bad]); }),
+              "不正な浮動小数点数演算命令");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoSweepsWithAFault, ::testing::Values(
+    PairFaultCase{"firstThrows", 0, true}, PairFaultCase{"secondThrows", 1, true},
+    PairFaultCase{"firstOnlyRaises", 0, false}, PairFaultCase{"secondOnlyRaises", 1, false}),
+    [](const ::testing::TestParamInfo<PairFaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fluvane
