@@ -217,6 +217,23 @@ TGoldenLine SolveGoldenCase(std::size_t index, const TCaseValues& values) {
             arrays, FiguresText(figures)};
 }
 
+// ---- The processor's transcendental arithmetic
+
+// The engine's exponentials and logarithms run on the x87 unit (f2xm1, fyl2x),
+// whose last bits are the processor maker's own. A digest of exp and log over a
+// fixed set of arguments tells whether this processor gives the same bits as
+// the one the golden file was written on.
+std::string TranscendentalFingerprint() {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int k = -4096; k <= 4096; ++k) {
+        const long double x = std::ldexp(static_cast<long double>(k) * 2718281828459045L, -60);  // about ±9.6
+        const long double y = std::ldexp(static_cast<long double>(k + 4097) * 3141592653589793L, -40 - k / 64);
+        // The 80 bits of each value, not the padding of its 16 bytes.
+        for (const long double value : {std::exp(x), std::log(y)}) hash = Fnv1a(&value, 10, hash);
+    }
+    return Hex(hash);
+}
+
 // ---- The golden file
 
 const char* const kGoldenPath = FLUVANE_GOLDEN_PATH;
@@ -233,23 +250,33 @@ constexpr std::size_t kCaseStride = 7;
 constexpr std::size_t kCaseStride = 1;
 #endif
 
-std::vector<TGoldenLine> ReadGolden() {
-    std::ifstream file(kGoldenPath);
+constexpr const char* kFingerprintLine = "# exp/log fingerprint of the processor: ";
+
+struct TGoldenFile {
+    std::string fingerprint;
     std::vector<TGoldenLine> lines;
+};
+
+TGoldenFile ReadGolden() {
+    std::ifstream file(kGoldenPath);
+    TGoldenFile golden;
+    std::vector<TGoldenLine>& lines = golden.lines;
     std::string line;
     while (std::getline(file, line)) {
+        if (line.rfind(kFingerprintLine, 0) == 0) golden.fingerprint = line.substr(std::strlen(kFingerprintLine));
         if (line.empty() || line[0] == '#') continue;
         const std::size_t split = line.rfind(' ');
         lines.push_back({line.substr(0, split), line.substr(split + 1), ""});
     }
-    return lines;
+    return golden;
 }
 
 void WriteGolden(const std::vector<TGoldenLine>& lines) {
     std::ofstream file(kGoldenPath, std::ios::binary | std::ios::trunc);
     file << "# Engine results on the table of EngineGolden_test.cpp: case, outcome[:error kind], sweeps,\n"
             "# digest of the printed figures and result lines, digest of every array's bits.\n"
-            "# Rewrite: FLUVANE_WRITE_GOLDEN=1 core_tests --gtest_filter='EngineGolden.*'\n";
+            "# Rewrite: FLUVANE_WRITE_GOLDEN=1 core_tests --gtest_filter='EngineGolden.*'\n"
+         << kFingerprintLine << TranscendentalFingerprint() << "\n";
     for (const TGoldenLine& line : lines) file << line.printed << " " << line.arrays << "\n";
     ASSERT_TRUE(file.good()) << kGoldenPath;
 }
@@ -276,8 +303,15 @@ protected:
             WriteGolden(solved_);
             GTEST_SKIP() << "rewrote " << kGoldenPath;
         }
-        golden_ = ReadGolden();
-        ASSERT_EQ(golden_.size(), solved_.size()) << kGoldenPath;
+        const TGoldenFile golden = ReadGolden();
+        ASSERT_EQ(golden.lines.size(), solved_.size()) << kGoldenPath;
+        golden_ = golden.lines;
+        // Another maker's x87 unit may round exp and log otherwise in the last
+        // bit; the digests then say nothing about the engine.
+        if (golden.fingerprint != TranscendentalFingerprint()) {
+            GTEST_SKIP() << "this processor's x87 exp and log differ in their last bits from those of the processor "
+                            "the golden file was written on; rewrite it here to compare engine changes on this machine";
+        }
     }
 
     template <class Part>
