@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CliProcess.h"
+#include "CompiledLocale.h"
 #include "TempDirectory.h"
 
 namespace fluvane {
@@ -183,8 +184,7 @@ TEST_F(CliConsole, ControlBytesInAFileNameAreShownEscaped) {
 TEST_F(CliConsole, TheDefaultCaseRunsUnderADecimalCommaLocale) {
     const fs::path locales = fs::absolute("locales");
     fs::create_directory(locales);
-    const std::string compile = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(compile.c_str()) != 0) GTEST_SKIP() << "localedef could not build de_DE";
+    if (!testing::CompileUtf8Locale(locales, "de_DE")) GTEST_SKIP() << "localedef could not build de_DE";
     const CliProcess r = RunCli({}, [&] {
         setenv("LOCPATH", locales.c_str(), 1);
         setenv("LC_ALL", "de_DE.UTF-8", 1);

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CliProcess.h"
+#include "CompiledLocale.h"
 #include "EngineTestSupport.h"
 #include "EntrancePressureIteration.h"
 #include "ParameterNames.h"
@@ -31,20 +33,13 @@ namespace fs = std::filesystem;
 
 const std::string kSummaryLines = "   Entrance pressure (MPa)  =  0.175\n   Uniformity (-)           =  0.920\n";
 
-struct ExportRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ExportRun = testing::CliRun;
 
 class CliExportTest : public ::testing::Test {
 protected:
-    // environment: assignments put before the command, such as "LC_ALL=C ".
+    // environment: assignments put before the command, such as "LC_ALL=C".
     ExportRun Cli(const std::string& arguments, const std::string& environment = "") {
-        const std::string command =
-            environment + "'" + FLUVANE_CLI_PATH + "' " + arguments + " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes("stdout.txt"), FileBytes("stderr.txt")};
+        return testing::RunCommandLine(arguments, environment);
     }
 
     testing::TempDirectory directory_;
@@ -250,9 +245,7 @@ TEST_F(CliExportTest, AnExportThatCannotBeWrittenIsReportedWithExitFive) {
 // exports keep "." and the same numbers. The locale is compiled into the test's
 // directory; without localedef the test is skipped.
 TEST_F(CliExportTest, ExportsUseThePointWhateverTheLocale) {
-    if (std::system("localedef -i de_DE -f UTF-8 ./de_DE.UTF-8 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "localedef could not build de_DE";
-    }
+    if (!testing::CompileUtf8Locale(".", "de_DE")) GTEST_SKIP() << "localedef could not build de_DE";
     std::string commaData = DataFileText("3,0");
     for (const char* from : {"0.1", "6.14", "3.0", "2.5", "66.0", "0.0254", "16.0", "1.3", "10.0", "1.0", "0.5", "1.2", "33.0"}) {
         const std::size_t at = commaData.find(std::string(" ") + from + "\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "CompiledLocale.h"
 #include "TempDirectory.h"
 
 namespace fluvane {
@@ -220,8 +221,7 @@ TEST_F(CliStudy, BestFileReproducesThePrintedFigures) {
 TEST_F(CliStudy, DesignFileReproducesItsFiguresUnderADecimalComma) {
     const std::filesystem::path locales = directory.path() / "locales";
     std::filesystem::create_directory(locales);
-    const std::string compile = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(compile.c_str()) != 0) GTEST_SKIP() << "localedef could not build de_DE";
+    if (!testing::CompileUtf8Locale(locales, "de_DE")) GTEST_SKIP() << "localedef could not build de_DE";
     // glibc's newlocale keeps the search path LOCPATH makes; not a leak of the program.
     const std::string environment = "LOCPATH='" + locales.string() + "' LC_ALL=de_DE.UTF-8 ASAN_OPTIONS=detect_leaks=0";
     WriteFileBytes("comma.txt", "Ain = 3,0\r\ngamma = 0,1\r\nPein = 6,14\r\nLin = 3,0\r\nLend = 2,5\r\nW = 66,0\r\n"

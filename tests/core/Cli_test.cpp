@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CliProcess.h"
 #include "NamedPipeWriters.h"
 #include "TempDirectory.h"
 
@@ -18,23 +19,11 @@ using testing::FileBytes;
 using testing::TempDirectory;
 using testing::WriteFileBytes;
 
-struct CliResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CliResult = testing::CliRun;
 
 class CliTest : public ::testing::Test {
 protected:
-    CliResult Cli(const std::string& arguments) {
-        const std::string command = std::string("'") + FLUVANE_CLI_PATH + "' " + arguments + " >out.txt 2>err.txt";
-        const int raw = std::system(command.c_str());
-        CliResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = FileBytes("out.txt");
-        result.err = FileBytes("err.txt");
-        return result;
-    }
+    CliResult Cli(const std::string& arguments) { return testing::RunCommandLine(arguments); }
 
     TempDirectory directory;
 };

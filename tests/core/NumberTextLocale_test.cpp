@@ -14,6 +14,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include "CompiledLocale.h"
 #include "NumberText.h"
 
 // newlocale in glibc (2.36 at least) does not free the search path it builds
@@ -75,13 +76,7 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(localeDirectory_); }
 
     // Compiles the locale on first use (about a second each).
-    static bool Compiled(const std::string& name) {
-        fs::path target = localeDirectory_ / (name + ".UTF-8");
-        if (fs::exists(target)) return true;
-        std::string command =
-            "localedef -i " + name + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0 && fs::exists(target);
-    }
+    static bool Compiled(const std::string& name) { return fluvane::testing::CompileUtf8Locale(localeDirectory_, name); }
 
     // Sets the environment only; a skipped test leaves it as it was.
     bool UseLocale(const std::string& name) {
