@@ -7,6 +7,7 @@
 #include "ConsoleOutput.h"
 #include "DesignRule.h"
 #include "NumberText.h"
+#include "ShortestNumber.h"
 #include "StudyCommandSupport.h"
 #include "StudyCommands.h"
 #include "StudyJson.h"
@@ -23,24 +24,24 @@ struct TDesignArguments {
 
 struct TDesignReport {
     TUniformFlowDesign design;
-    TAnalysisParameters withoutInertia;
+    TWrittenCase designed;  // with the case's α and ρ
     TCaseFigures withoutInertiaFigures;
-    TAnalysisParameters asWritten;  // the designed case as the data file gives it back
-    TCaseFigures asWrittenFigures;
-    std::string plainRunLines;
 };
 
 std::string DesignText(const TAnalysisParameters& base, const TDesignReport& report, const std::string& fileName) {
     const TUniformFlowDesign& d = report.design;
-    return "Uniform-flow design for n = " + RoundTripText(base.powerLawIndex) + ", inertia neglected:\n" +
-           "   gamma = " + RoundTripText(report.asWritten.taperFactor) + "   (2n/(3n+1) = " +
-           RoundTripText(d.continuousTaperFactor) + " for a continuous cavity, corrected for the 50 segments)\n" +
-           "   Lend  = " + RoundTripText(report.asWritten.endSlotLength) + " cm   (the land drops " +
-           FixedText(d.landDrop, 6) + " cm from Lin = " + RoundTripText(base.entranceSlotLength) + " cm)\n" +
+    const TAnalysisParameters& designed = report.designed.parameters;
+    return "Uniform-flow design for n = " + FullPrecisionEntryText(base.powerLawIndex) + ", inertia neglected:\n" +
+           "   gamma = " + FullPrecisionEntryText(designed.taperFactor) + "   (2n/(3n+1) = " +
+           FullPrecisionEntryText(d.continuousTaperFactor) +
+           " for a continuous cavity, corrected for the 50 segments)\n" +
+           "   Lend  = " + FullPrecisionEntryText(designed.endSlotLength) + " cm   (the land drops " +
+           FixedText(d.landDrop, 6) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength) +
+           " cm)\n" +
            "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures) + "\n" +
-           "With alpha = " + RoundTripText(base.inertiaShapeFactor) + " and rho = " + RoundTripText(base.density) +
-           ": " + FiguresSentence(report.asWrittenFigures) + "\n" +
-           WrittenText(fileName, report.plainRunLines);
+           "With alpha = " + FullPrecisionEntryText(base.inertiaShapeFactor) +
+           " and rho = " + FullPrecisionEntryText(base.density) + ": " + FiguresSentence(report.designed.figures) +
+           "\n" + WrittenText(fileName, report.designed.plainRunLines);
 }
 
 TJson DesignJson(const TAnalysisParameters& base, const TDesignReport* report, const std::string& reason,
@@ -52,17 +53,18 @@ TJson DesignJson(const TAnalysisParameters& base, const TDesignReport* report, c
         return document;
     }
     const TUniformFlowDesign& d = report->design;
+    const TAnalysisParameters& designed = report->designed.parameters;
     document["design"] = {
-        {"gamma", NumberOrNull(report->asWritten.taperFactor)},
-        {"Lend", NumberOrNull(report->asWritten.endSlotLength)},
+        {"gamma", NumberOrNull(designed.taperFactor)},
+        {"Lend", NumberOrNull(designed.endSlotLength)},
         {"gamma_continuous", NumberOrNull(d.continuousTaperFactor)},
         {"land_drop_cm", NumberOrNull(d.landDrop)},
         {"rule_entrance_pressure_Pa", NumberOrNull(d.entrancePressure)},
     };
     document["message"] = nullptr;
-    document["without_inertia"] = CaseJson(report->withoutInertia, InputIndices({"gamma", "Lend", "alpha"}),
+    document["without_inertia"] = CaseJson(WithoutInertia(designed), InputIndices({"gamma", "Lend", "alpha"}),
                                            report->withoutInertiaFigures);
-    document["with_inertia"] = CaseJson(report->asWritten, InputIndices({"gamma", "Lend"}), report->asWrittenFigures);
+    document["with_inertia"] = CaseJson(designed, InputIndices({"gamma", "Lend"}), report->designed.figures);
     document["data_file"] = fileName;
     return document;
 }
@@ -97,7 +99,7 @@ int RunDesignCommand(int argc, char** argv) {
 
     TOutputTarget json;
     if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
-    std::ostream& text = json.IsStandardOutput() && !arguments.jsonName.empty() ? std::cerr : std::cout;
+    std::ostream& text = arguments.jsonName == "-" ? std::cerr : std::cout;
 
     TDesignReport report;
     report.design = DesignUniformFlow(*base);
@@ -110,18 +112,15 @@ int RunDesignCommand(int argc, char** argv) {
         return kStudyExitNothingFound;
     }
 
-    // The figures printed with the case's α and ρ are those of the file's own
-    // values, so that running the file gives them again in any locale.
-    const std::optional<TAnalysisParameters> asWritten = CaseAsWritten(DesignedCase(*base, report.design));
-    if (!asWritten) return kStudyExitNotWritten;
-    report.asWritten = *asWritten;
-    report.withoutInertia = WithoutInertia(report.asWritten);
+    // Both solves take the file's own values, so that running the file gives
+    // the printed figures again in any locale.
+    std::optional<TWrittenCase> designed = SolveAsWritten(DesignedCase(*base, report.design));
+    if (!designed) return kStudyExitNotWritten;
+    report.designed = std::move(*designed);
     TFlowSolution solution;
-    report.withoutInertiaFigures = SolveCase(report.withoutInertia, solution);
-    report.asWrittenFigures = SolveCase(report.asWritten, solution);
-    report.plainRunLines = report.asWrittenFigures.HasFigures() ? PlainRunLines(solution) : "";
+    report.withoutInertiaFigures = SolveCase(WithoutInertia(report.designed.parameters), solution);
 
-    if (!WriteCaseDataFile(arguments.outputName, report.asWritten)) return kStudyExitNotWritten;
+    if (!WriteCaseDataFile(arguments.outputName, report.designed.parameters)) return kStudyExitNotWritten;
     text << DesignText(*base, report, arguments.outputName);
     if (!arguments.jsonName.empty()) {
         json.Stream() << DesignJson(*base, &report, "", arguments.outputName).dump(2) << '\n';

@@ -8,7 +8,9 @@
 #include "NumberText.h"
 #include "Optimiser.h"
 #include "ParameterNames.h"
+#include "PressureUnits.h"
 #include "ProgressBar.h"
+#include "ShortestNumber.h"
 #include "StudyCommandSupport.h"
 #include "StudyCommands.h"
 #include "StudyJson.h"
@@ -17,7 +19,6 @@ namespace fluvane {
 
 namespace {
 
-constexpr double kPascalsPerMegapascal = 1e6;
 
 struct TOptimiseArguments {
     std::string dataFile;
@@ -34,16 +35,15 @@ std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
     return inputs;
 }
 
-std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result,
-                     const TAnalysisParameters& asWritten, const TCaseFigures& figures) {
+std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TWrittenCase& best) {
     std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
                        " starting points:\n";
     for (const TBoundsAxis& axis : problem.axes) {
         text += std::string("   ") + kParameterNames[axis.parameter].shortName + " = " +
-                RoundTripText(asWritten.*kParameterFields[axis.parameter]) + "   (bounds " + RoundTripText(axis.low) +
-                " to " + RoundTripText(axis.high) + ")\n";
+                FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter]) + "   (bounds " +
+                FullPrecisionEntryText(axis.low) + " to " + FullPrecisionEntryText(axis.high) + ")\n";
     }
-    return text + "   " + FiguresSentence(figures) + "\n";
+    return text + "   " + FiguresSentence(best.figures) + "\n";
 }
 
 std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseResult& result) {
@@ -53,11 +53,11 @@ std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseRes
         text += " or needs an entrance pressure above " +
                 FixedText(*problem.maxEntrancePressure / kPascalsPerMegapascal, 6) + " MPa";
     }
-    return text + ".\n";
+    return text + ".";
 }
 
-TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& result,
-                   const TAnalysisParameters* asWritten, const TCaseFigures& figures, const std::string& fileName) {
+TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& result, const TWrittenCase* best,
+                   const std::string& fileName) {
     TJson document = StudyDocument("optimise", problem.base);
     TJson& bounds = document["bounds"] = TJson::object();
     for (const TBoundsAxis& axis : problem.axes) {
@@ -66,10 +66,10 @@ TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& resul
     document["max_entrance_pressure_Pa"] =
         problem.maxEntrancePressure ? NumberOrNull(*problem.maxEntrancePressure) : TJson(nullptr);
     document["found"] = result.found;
-    document["best"] = asWritten ? CaseJson(*asWritten, ChosenInputs(problem), figures) : TJson(nullptr);
+    document["best"] = best ? CaseJson(best->parameters, ChosenInputs(problem), best->figures) : TJson(nullptr);
     document["solves"] = result.solves;
     document["starts"] = result.starts;
-    document["data_file"] = asWritten ? TJson(fileName) : TJson(nullptr);
+    document["data_file"] = best ? TJson(fileName) : TJson(nullptr);
     return document;
 }
 
@@ -131,7 +131,7 @@ int RunOptimiseCommand(int argc, char** argv) {
 
     TOutputTarget json;
     if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
-    std::ostream& text = json.IsStandardOutput() && !arguments.jsonName.empty() ? std::cerr : std::cout;
+    std::ostream& text = arguments.jsonName == "-" ? std::cerr : std::cout;
 
     TOptimiseResult result;
     {
@@ -142,26 +142,19 @@ int RunOptimiseCommand(int argc, char** argv) {
         result = Optimise(problem, options);
     }
 
-    std::optional<TAnalysisParameters> asWritten;
-    TCaseFigures figures;
-    std::string plainRunLines;
+    std::optional<TWrittenCase> best;
     if (result.found) {
         // The figures printed are those of the file's own values, so that
         // running the file gives them again.
-        asWritten = CaseAsWritten(result.best);
-        if (!asWritten) return kStudyExitNotWritten;
-        TFlowSolution solution;
-        figures = SolveCase(*asWritten, solution);
-        if (figures.HasFigures()) plainRunLines = PlainRunLines(solution);
-        if (!WriteCaseDataFile(arguments.outputName, *asWritten)) return kStudyExitNotWritten;
-        text << BestText(problem, result, *asWritten, figures) << WrittenText(arguments.outputName, plainRunLines);
+        best = SolveAsWritten(result.best);
+        if (!best) return kStudyExitNotWritten;
+        if (!WriteCaseDataFile(arguments.outputName, best->parameters)) return kStudyExitNotWritten;
+        text << BestText(problem, result, *best) << WrittenText(arguments.outputName, best->plainRunLines);
     } else {
-        std::cerr << NothingFoundText(problem, result);
+        cli::WriteMessageLine(NothingFoundText(problem, result));
     }
     if (!arguments.jsonName.empty()) {
-        json.Stream() << OptimiseJson(problem, result, asWritten ? &*asWritten : nullptr, figures, arguments.outputName)
-                             .dump(2)
-                      << '\n';
+        json.Stream() << OptimiseJson(problem, result, best ? &*best : nullptr, arguments.outputName).dump(2) << '\n';
         if (!json.Finish()) return kStudyExitNotWritten;
     }
     return result.found ? kStudyExitDone : kStudyExitNothingFound;

@@ -10,8 +10,8 @@
 #include "SameFile.h"
 #include "Errors.h"
 #include "NumberText.h"
+#include "PressureUnits.h"
 #include "ResultFileLines.h"
-#include "ShortestNumber.h"
 
 namespace fluvane {
 
@@ -94,13 +94,11 @@ std::string FixedText(double value, int decimals) {
     return WithLocaleSeparator(buffer);
 }
 
-std::string RoundTripText(double value) { return FullPrecisionEntryText(value); }
-
 std::string FiguresSentence(const TCaseFigures& figures) {
     if (!figures.HasFigures()) return std::string(OutcomeWord(figures.outcome)) + ": " + figures.message;
     const std::string outcome = figures.outcome == CaseOutcome::Converged ? "converged" : "did not converge";
     return outcome + ", uniformity " + FixedText(figures.uniformity, 6) + ", entrance pressure " +
-           FixedText(figures.entrancePressure / 1e6, 6) + " MPa (" + std::to_string(figures.sweeps) + " sweeps)";
+           FixedText(figures.entrancePressure / kPascalsPerMegapascal, 6) + " MPa (" + std::to_string(figures.sweeps) + " sweeps)";
 }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
@@ -115,12 +113,16 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
     return false;
 }
 
-std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters) {
-    return CaseFromTexts(FullPrecisionEntryTexts(parameters));
-}
-
-std::string PlainRunLines(const TFlowSolution& solution) {
-    return EntrancePressureLine(solution) + '\n' + UniformityLine(solution) + '\n';
+std::optional<TWrittenCase> SolveAsWritten(const TAnalysisParameters& parameters) {
+    const std::optional<TAnalysisParameters> asWritten = CaseFromTexts(FullPrecisionEntryTexts(parameters));
+    if (!asWritten) return std::nullopt;
+    TWrittenCase written{*asWritten, {}, {}};
+    TFlowSolution solution;
+    written.figures = SolveCase(written.parameters, solution);
+    if (written.figures.HasFigures()) {
+        written.plainRunLines = EntrancePressureLine(solution) + '\n' + UniformityLine(solution) + '\n';
+    }
+    return written;
 }
 
 }  // namespace fluvane

@@ -13,7 +13,6 @@
 
 #include "AnalysisParameters.h"
 #include "CaseFigures.h"
-#include "FlowSolution.h"
 
 namespace fluvane {
 
@@ -47,7 +46,6 @@ public:
     // Closes a file; false, after saying so on standard error, when something
     // was lost. Standard output is checked when the program ends.
     bool Finish();
-    bool IsStandardOutput() const { return !file_; }
 
 private:
     std::string name_;
@@ -61,9 +59,6 @@ std::string WrittenText(const std::string& fileName, const std::string& plainRun
 
 // A number for people: fixed decimals, the locale's decimal separator.
 std::string FixedText(double value, int decimals);
-// The shortest text that reads back as the same double, with the locale's
-// decimal separator: what a data file holds and what people read beside it.
-std::string RoundTripText(double value);
 
 // "converged, uniformity 0.999880, entrance pressure 0.186007 MPa (27 sweeps)",
 // or "error: <message>".
@@ -73,11 +68,16 @@ std::string FiguresSentence(const TCaseFigures& figures);
 // precision, which fluvane-cli reads back to the same doubles in this locale.
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters);
 
-// The case as fluvane-cli PATH will solve it: the file's texts read back.
-std::optional<TAnalysisParameters> CaseAsWritten(const TAnalysisParameters& parameters);
-
-// The two summary lines the plain run prints for a solved case ("   Entrance
-// pressure (MPa)  =  …" and "   Uniformity (-)  …"), each ending in a line feed.
-std::string PlainRunLines(const TFlowSolution& solution);
+// A case as fluvane-cli PATH will solve it once written as a data file (the
+// file's texts read back), and that solve: the figures printed beside the file
+// are those its plain run gives again.
+struct TWrittenCase {
+    TAnalysisParameters parameters;
+    TCaseFigures figures;
+    // The plain run's two summary lines ("   Entrance pressure (MPa)  =  …" and
+    // "   Uniformity (-)  …"), each ending in a line feed; empty without figures.
+    std::string plainRunLines;
+};
+std::optional<TWrittenCase> SolveAsWritten(const TAnalysisParameters& parameters);
 
 }  // namespace fluvane

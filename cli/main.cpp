@@ -27,7 +27,7 @@ int ParseAndRun(int argc, char** argv) {
     CLI::App app{"Fluvane: flow distribution of an end-fed slot die with a tapered cavity.\n"
                  "Writes the result file (input echo, station table, entrance pressure, uniformity)."};
     std::string dataFile;
-    TRunRequest request{std::nullopt, kDefaultEntryTexts[kParameterCount]};
+    TRunRequest request{std::nullopt, kDefaultEntryTexts[kParameterCount], {}};
     CLI::Option* dataFileOption = app.add_option(
         "DATAFILE", dataFile, "Data file of 14 lines \"label = value\"; without it the default case is run");
     app.add_option("-o,--output", request.resultFileName, "Result file name, used as typed")

@@ -151,8 +151,6 @@ void RungeKuttaGillStepOf(const TManifoldConstants& c, const TSegmentProperties&
 
 long double ReplayPower(long double base, long double exponent) { return PowerOf(base, exponent).Value(); }
 
-long double ReplayIntegerPower(long double base, int k) { return IntegerPowerOf(base, k).Value(); }
-
 double ReplayCavityArea(const TAnalysisParameters& parameters, double x) {
     return CavityAreaAt(parameters, x).Stored();
 }

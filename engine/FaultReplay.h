@@ -16,7 +16,6 @@
 namespace fluvane {
 
 long double ReplayPower(long double base, long double exponent);
-long double ReplayIntegerPower(long double base, int k);
 
 double ReplayCavityArea(const TAnalysisParameters& parameters, double x);
 double ReplaySlotLength(const TAnalysisParameters& parameters, double x);

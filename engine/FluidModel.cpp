@@ -73,7 +73,7 @@ TFluidConstants FormFluidConstants(const TAnalysisParameters& parameters) {
     const long double dx = SegmentLength(parameters);
     const long double cavityViscosityFactor = PowerWithinStep((3 * n + 1) / (4 * n), n);
     const long double slotShearFactor = (2 * n + 1) / n;
-    return {n, dx, cavityViscosityFactor, slotShearFactor, viscosity};
+    return {dx, cavityViscosityFactor, slotShearFactor, viscosity};
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ void InitialShearAndViscosityOfSolve(const TAnalysisParameters& parameters, TFlo
 
 // What every update of one solve uses alike: the fluid's constants and Δx.
 struct TFluidConstants {
-    long double n;
     long double dx;
     long double cavityViscosityFactor;  // ((3n + 1) / (4n))^n
     long double slotShearFactor;        // (2n + 1) / n

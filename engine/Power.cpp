@@ -54,9 +54,4 @@ long double Power(long double base, long double exponent) {
     return Checked(PowerWithinStep(base, exponent));
 }
 
-long double IntegerPower(long double base, std::int32_t k) {
-    const TFaultReplayScope replay([&] { ReplayIntegerPower(base, k); });
-    return Checked(IntegerPowerWithinStep(base, k));
-}
-
 }  // namespace fluvane

@@ -12,7 +12,6 @@ namespace fluvane {
 
 // A fault is reported at once, as the error of the first faulting operation.
 long double Power(long double base, long double exponent);
-long double IntegerPower(long double base, std::int32_t k);
 
 // Power for the engine's steps: the same value; a fault is reported through the
 // replay of the step it belongs to (FaultReplayScope.h).

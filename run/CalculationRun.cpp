@@ -17,14 +17,6 @@ namespace fluvane {
 
 namespace {
 
-// An entry value too large for a double is an overflow when it is stored; one too
-// small becomes a subnormal or zero.
-double StoredEntryValue(long double value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw EOverflow();
-    return stored;
-}
-
 RunOutcome FileNotOpened(TRunMessages& messages) {
     messages.ShowMessage(kFileCannotOpenMessage);
     return RunOutcome::ResultFileNotOpened;
@@ -49,6 +41,12 @@ RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, T
 }
 
 }  // namespace
+
+double StoredEntryValue(long double value) {
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored)) throw EOverflow();
+    return stored;
+}
 
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

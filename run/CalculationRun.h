@@ -40,6 +40,10 @@ enum class RunOutcome {
 // has a greater code than ".".
 std::string ErrorBoxText(const std::string& message);
 
+// An entry value as a run stores it: one too large for a double is an overflow
+// (EOverflow); one too small becomes a subnormal or zero.
+double StoredEntryValue(long double value);
+
 // Parses texts 1–14 into the parameters one by one (a failing text leaves it and
 // the later ones unchanged) and copies text 15 into resultFileName.
 void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters);

@@ -1,9 +1,7 @@
 #include "InputNotices.h"
 
-#include <algorithm>
 #include <cctype>
 
-#include "NumberText.h"
 #include "ParameterNames.h"
 #include "ShortestNumber.h"
 
@@ -12,13 +10,6 @@ namespace fluvane {
 namespace {
 
 constexpr int kTaperFactorIndex = 1;
-
-// The value as typed numbers read: shortest, with the user's decimal separator.
-std::string ValueText(double value) {
-    std::string text = ShortestRoundTrip(value);
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
 
 // "Slot gap" → "a slot gap", "End slot length" → "an end slot length".
 std::string WithArticle(const std::string& label) {
@@ -30,7 +21,7 @@ std::string WithArticle(const std::string& label) {
 
 std::string NegativeInputNotice(const TParameterName& name, double value) {
     const std::string unit = std::string(name.unit) == "-" ? "" : std::string(" ") + name.unit;
-    return std::string("Notice: ") + name.label + " " + name.symbol + " = " + ValueText(value) + unit +
+    return std::string("Notice: ") + name.label + " " + name.symbol + " = " + FullPrecisionEntryText(value) + unit +
            " is negative; " + WithArticle(name.label) + " must be positive.";
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CaseFigures.h"
-#include "SweepGrid.h"
 
 namespace fluvane {
 

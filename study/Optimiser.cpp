@@ -53,6 +53,15 @@ std::optional<std::vector<double>> DesignStart(const TOptimiseProblem& problem) 
     return values;
 }
 
+// The base case with the chosen inputs set to the values, in the order of the axes.
+TAnalysisParameters CaseWithValues(const TOptimiseProblem& problem, const std::vector<double>& values) {
+    TAnalysisParameters parameters = problem.base;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        parameters.*kParameterFields[problem.axes[k].parameter] = values[k];
+    }
+    return parameters;
+}
+
 std::vector<double> ToUnit(const TOptimiseProblem& problem, const std::vector<double>& values) {
     std::vector<double> unit;
     for (std::size_t k = 0; k < values.size(); ++k) {
@@ -146,11 +155,7 @@ private:
             return notRun_;
         }
 
-        TAnalysisParameters parameters = problem_.base;
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            parameters.*kParameterFields[problem_.axes[k].parameter] = values[k];
-        }
-        lastFigures_ = SolveCase(parameters, workspace_);
+        lastFigures_ = SolveCase(CaseWithValues(problem_, values), workspace_);
         lastValues_ = std::move(values);
         hasLast_ = true;
         ++solveCounter_;
@@ -208,7 +213,7 @@ TOptimiseResult Optimise(const TOptimiseProblem& problem, const TStudyOptions& o
         options.progress(++done, budget);
     };
 
-    ForEachIndexInParallel(starts.size(), options.threads, options.stop, [&](std::size_t index, int) {
+    ForEachIndexInParallel(starts.size(), options.threads, options.stop, [&](std::size_t index) {
         auto search = std::make_unique<TLocalSearch>(problem, options, solves, onSolve);
         bests[index] = search->Run(starts[index]);
     });
@@ -222,12 +227,8 @@ TOptimiseResult Optimise(const TOptimiseProblem& problem, const TStudyOptions& o
     }
     if (!overall.found) return result;
     result.found = true;
-    result.bestValues = overall.values;
+    result.best = CaseWithValues(problem, overall.values);
     result.bestFigures = overall.figures;
-    result.best = problem.base;
-    for (std::size_t k = 0; k < overall.values.size(); ++k) {
-        result.best.*kParameterFields[problem.axes[k].parameter] = overall.values[k];
-    }
     return result;
 }
 

@@ -26,7 +26,6 @@ struct TOptimiseResult {
     // that gave up or ended in an error never count.
     bool found = false;
     TAnalysisParameters best;      // the whole case
-    std::vector<double> bestValues;  // the chosen inputs, in the order of the axes
     TCaseFigures bestFigures;
     int solves = 0;                // every case solved, over all starts
     int starts = 0;

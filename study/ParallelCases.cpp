@@ -19,7 +19,7 @@ int WorkerCount(int requested, std::size_t count) {
 
 void ForEachWorkerInParallel(
     std::size_t count, int threads, const std::stop_token& stop,
-    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex, int worker)>& work) {
+    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex)>& work) {
     std::atomic<std::size_t> next{0};
     const std::function<std::optional<std::size_t>()> nextIndex = [&]() -> std::optional<std::size_t> {
         if (stop.stop_requested()) return std::nullopt;
@@ -29,9 +29,9 @@ void ForEachWorkerInParallel(
     };
     std::exception_ptr firstError;
     std::mutex errorMutex;
-    auto worker = [&](int number) {
+    auto worker = [&] {
         try {
-            work(nextIndex, number);
+            work(nextIndex);
         } catch (...) {
             const std::lock_guard lock(errorMutex);
             if (!firstError) firstError = std::current_exception();
@@ -41,16 +41,16 @@ void ForEachWorkerInParallel(
 
     const int workers = WorkerCount(threads, count);
     std::vector<std::thread> helpers;
-    for (int number = 1; number < workers; ++number) helpers.emplace_back(worker, number);
-    worker(0);  // the calling thread is worker 0
+    for (int k = 1; k < workers; ++k) helpers.emplace_back(worker);
+    worker();  // the calling thread works too rather than wait
     for (std::thread& helper : helpers) helper.join();
     if (firstError) std::rethrow_exception(firstError);
 }
 
 void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
-                            const std::function<void(std::size_t, int)>& work) {
-    ForEachWorkerInParallel(count, threads, stop, [&](const auto& nextIndex, int worker) {
-        while (const std::optional<std::size_t> index = nextIndex()) work(*index, worker);
+                            const std::function<void(std::size_t)>& work) {
+    ForEachWorkerInParallel(count, threads, stop, [&](const auto& nextIndex) {
+        while (const std::optional<std::size_t> index = nextIndex()) work(*index);
     });
 }
 
@@ -62,7 +62,7 @@ std::vector<TCaseFigures> SolveCases(std::size_t count,
     std::vector<TCaseFigures> figures(count);
     std::mutex doneMutex;
     std::size_t done = 0;
-    ForEachWorkerInParallel(count, options.threads, options.stop, [&](const auto& nextIndex, int) {
+    ForEachWorkerInParallel(count, options.threads, options.stop, [&](const auto& nextIndex) {
         SolveCasesTwoAtATime(options.stop, nextIndex, caseAt, [&](std::size_t index, TCaseFigures caseFigures) {
             const std::lock_guard lock(doneMutex);
             if (options.stop.stop_requested()) return;

@@ -28,21 +28,20 @@ struct TStudyOptions {
 // for 0, never more than the tasks and never less than one.
 int WorkerCount(int requested, std::size_t count);
 
-// Calls work(nextIndex, worker) once on each worker (numbers 0 … WorkerCount −
-// 1, each on a thread of its own). nextIndex hands out every index below count
-// once, across the workers, and then nothing; nothing either once stop is
-// requested, or once work has thrown on any worker. That exception is rethrown
-// here after every worker has ended.
+// Calls work(nextIndex) once on each of WorkerCount workers, each on a thread
+// of its own. nextIndex hands out every index below count once, across the
+// workers, and then nothing; nothing either once stop is requested, or once
+// work has thrown on any worker. That exception is rethrown here after every
+// worker has ended.
 void ForEachWorkerInParallel(
     std::size_t count, int threads, const std::stop_token& stop,
-    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex, int worker)>& work);
+    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex)>& work);
 
-// Calls work(index, worker) once for every index below count, spread over the
-// workers (worker numbers 0 … WorkerCount − 1; one worker at a time per number).
+// Calls work(index) once for every index below count, spread over the workers.
 // Stops handing out indices once stop is requested. An exception from work is
 // rethrown here after every worker has ended.
 void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
-                            const std::function<void(std::size_t index, int worker)>& work);
+                            const std::function<void(std::size_t index)>& work);
 
 // Solves caseAt(0) … caseAt(count − 1), each worker two cases at a time
 // (CasePairs.h); figures in index order, whatever the number of threads, each

@@ -12,7 +12,7 @@ namespace {
 // Far beyond the exponents of any double; longer exponents are read as this.
 constexpr long long kExponentCap = 1000000000;
 
-struct TNumberParts {
+struct TSplitNumber {
     bool negative = false;
     std::string_view integer;   // at least one digit
     std::string_view fraction;  // empty, or at least one digit after the separator
@@ -31,8 +31,8 @@ long long CappedExponent(std::string_view digits) {
 }
 
 // "-"? digits (separator digits)? ("E" "-"? digits)?
-std::optional<TNumberParts> SplitNumber(std::string_view text) {
-    TNumberParts parts;
+std::optional<TSplitNumber> SplitNumber(std::string_view text) {
+    TSplitNumber parts;
     if (text.starts_with('-')) {
         parts.negative = true;
         text.remove_prefix(1);
@@ -59,7 +59,7 @@ std::optional<TNumberParts> SplitNumber(std::string_view text) {
 
 // The power of ten of the first significant digit; only asked for a value that
 // is not zero.
-long long DecimalOrder(const TNumberParts& parts) {
+long long DecimalOrder(const TSplitNumber& parts) {
     const std::size_t firstInInteger = parts.integer.find_first_not_of('0');
     if (firstInInteger != std::string_view::npos) {
         return static_cast<long long>(parts.integer.size() - firstInInteger - 1) + parts.exponent;
@@ -70,7 +70,7 @@ long long DecimalOrder(const TNumberParts& parts) {
 // from_chars reads the C form only, whatever the process's locale; a value
 // beyond the double range is reported rather than given, and becomes what
 // rounding it to a double would give.
-double DoubleOf(std::string_view text, const TNumberParts& parts) {
+double DoubleOf(std::string_view text, const TSplitNumber& parts) {
     std::string cForm(text);
     if (parts.separator != 0) std::replace(cForm.begin(), cForm.end(), parts.separator, '.');
     double value = 0;
@@ -91,7 +91,7 @@ std::optional<double> SpecialValue(std::string_view text) {
 
 std::optional<double> TResultFileNumbers::Read(std::string_view text) {
     if (std::optional<double> special = SpecialValue(text)) return special;
-    const std::optional<TNumberParts> parts = SplitNumber(text);
+    const std::optional<TSplitNumber> parts = SplitNumber(text);
     if (!parts) return std::nullopt;
     if (parts->separator != 0) {
         if (separator_ == 0) separator_ = parts->separator;

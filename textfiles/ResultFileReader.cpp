@@ -8,6 +8,7 @@
 
 #include "DieProfile.h"
 #include "ParameterNames.h"
+#include "PressureUnits.h"
 #include "ResultFileLines.h"
 #include "ResultFileNumber.h"
 
@@ -22,7 +23,6 @@ constexpr int kEntrancePressureLineNumber = 73;
 constexpr int kUniformityLineNumber = 74;
 constexpr int kGiveUpLineNumber = 75;
 constexpr int kFirstLineTooMany = 76;
-constexpr long double kPascalsPerMegapascal = 1000000.0L;
 // The entrance pressure line repeats row 1's pressure, rounded to 3 decimals
 // of MPa (or 7 significant digits), while the row has 5 significant digits.
 constexpr long double kMegapascalLineSlack = 0.0005L;

@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "PressureUnits.h"
 #include "ResultFileLines.h"
 
 namespace fluvane {
@@ -6,7 +7,6 @@ namespace fluvane {
 namespace {
 
 constexpr const char* kFieldSeparator = "  ";
-constexpr long double kPascalsPerMegapascal = 1000000.0L;
 
 }  // namespace
 

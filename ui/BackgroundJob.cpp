@@ -7,11 +7,6 @@
 
 TBackgroundJob::TBackgroundJob(QObject* parent) : QObject(parent) {}
 
-TBackgroundJob::~TBackgroundJob() {
-    thread_.request_stop();
-    if (thread_.joinable()) thread_.join();
-}
-
 void TBackgroundJob::Start(TWork work, TEnded ended) {
     progress_.done = 0;
     progress_.total = 0;

@@ -26,7 +26,6 @@ public:
     using TEnded = std::function<void(const QString& error)>;
 
     explicit TBackgroundJob(QObject* parent);
-    ~TBackgroundJob() override;
 
     // Only while no work is running.
     void Start(TWork work, TEnded ended);

@@ -137,8 +137,8 @@ void TDesignStudyDialog::Run() {
     runBar_->ShowMessage(QStringLiteral("Solving %1 cases…").arg(cases), false);
     const int threads = threads_;
     runBar_->Start(
-        [pending, threads](const std::stop_token& stop, TJobProgress& progress) {
-            progress.total = pending->grid.CaseCount();
+        [pending, threads, cases](const std::stop_token& stop, TJobProgress& progress) {
+            progress.total = cases;
             fluvane::TStudyOptions options;
             options.threads = threads;
             options.stop = stop;

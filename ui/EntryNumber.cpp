@@ -1,7 +1,6 @@
 #include "EntryNumber.h"
 
-#include <cmath>
-
+#include "CalculationRun.h"
 #include "Errors.h"
 #include "NumberText.h"
 #include "ShortestNumber.h"
@@ -9,9 +8,7 @@
 // A text too large for a double is the overflow a run reports when it stores it.
 TEntryNumber ReadEntryNumber(const QString& text) {
     try {
-        const double value = static_cast<double>(fluvane::ParseNumber(text.toStdString()));
-        if (std::isinf(value)) return {0, QString::fromStdString(fluvane::EOverflow().message())};
-        return {value, QString()};
+        return {fluvane::StoredEntryValue(fluvane::ParseNumber(text.toStdString())), QString()};
     } catch (const fluvane::EFluvaneError& error) {
         return {0, QString::fromStdString(error.message())};
     }

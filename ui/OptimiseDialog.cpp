@@ -212,9 +212,7 @@ void TOptimiseDialog::ShowOutcome() {
                          .arg(ParameterValueText(axis.parameter, o.best.*fluvane::kParameterFields[axis.parameter]),
                               DisplayNumber(axis.low, 6), DisplayNumber(axis.high, 6)));
     }
-    lines.append(o.bestFigures.HasFigures()
-                     ? CaseFiguresSentence(o.bestFigures)
-                     : QStringLiteral("ended in an error: %1").arg(QString::fromStdString(o.bestFigures.message)));
+    lines.append(CaseFiguresSentence(o.bestFigures));
     best_->setText(lines.join(u'\n'));
 }
 

@@ -180,8 +180,8 @@ void StyleChart(QChart* chart, TChartLook look) {
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    // A short stroke of each series' own line, so solid cavity and dashed
-    // slot curves of one result are told apart in the legend too.
+    // Each entry drawn as its series is (a dashed line dashed, a marked point
+    // in its shape), so the study plots' cap line and case marks read at a glance.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);

@@ -19,7 +19,6 @@ namespace {
 constexpr int kLayoutResolution = 96;
 constexpr qreal kMarginMm = 14;
 constexpr qreal kGap = 8;
-constexpr int kSummaryRowCount = 5;  // the rows of SummaryRows before the inputs
 
 enum class TCellKind { Heading, Text, Number };
 
@@ -65,8 +64,8 @@ QString HeaderHtml(const std::vector<TShownResult>& results) {
                           "<td valign=\"top\">%5</td></tr></table>")
         .arg(ResultNames(results).toHtmlEscaped(), QStringLiteral(FLUVANE_VERSION),
              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-             TableHtml(QStringLiteral("Input"), rows, kSummaryRowCount, rows.size(), results),
-             TableHtml(QStringLiteral("Result"), rows, 0, kSummaryRowCount, results), note);
+             TableHtml(QStringLiteral("Input"), rows, kResultRowCount, rows.size(), results),
+             TableHtml(QStringLiteral("Result"), rows, 0, kResultRowCount, results), note);
 }
 
 qreal DrawHeader(QPainter& painter, const std::vector<TShownResult>& results, qreal width) {

@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "ParameterNames.h"
+#include "PressureUnits.h"
 #include "ShortestNumber.h"
 
 namespace {
@@ -22,7 +23,7 @@ TSummaryRow Row(const QString& quantity, const QString& unit, const std::vector<
     return row;
 }
 
-QString PressureMPa(const fluvane::TResultRecord& r) { return DisplayNumber(r.entrancePressure / 1e6, 6); }
+QString PressureMPa(const fluvane::TResultRecord& r) { return DisplayNumber(r.entrancePressure / fluvane::kPascalsPerMegapascal, 6); }
 QString PressurePa(const fluvane::TResultRecord& r) { return DisplayNumber(r.entrancePressure, 8); }
 QString Uniformity(const fluvane::TResultRecord& r) { return DisplayNumber(r.uniformity, 6); }
 QString Sweeps(const fluvane::TResultRecord& r) {
@@ -41,7 +42,7 @@ QString OutcomeText(const fluvane::TResultRecord& record) {
 
 QString RunSummaryText(const fluvane::TResultRecord& record) {
     return QStringLiteral("Entrance pressure %1 MPa, uniformity %2, %3")
-        .arg(WithProgramSeparator(QString::number(record.entrancePressure / 1e6, 'f', 3)),
+        .arg(WithProgramSeparator(QString::number(record.entrancePressure / fluvane::kPascalsPerMegapascal, 'f', 3)),
              WithProgramSeparator(QString::number(record.uniformity, 'f', 3)), OutcomeText(record));
 }
 
@@ -61,8 +62,7 @@ std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results) {
         TSummaryRow row{QString::fromUtf8(name.label) + u' ' + QString::fromUtf8(name.symbol),
                         QString::fromUtf8(name.unit), {}, {}};
         for (const TShownResult& result : results) {
-            row.values.push_back(
-                WithProgramSeparator(QString::fromStdString(fluvane::ShortestRoundTrip(result.record.inputs[k]))));
+            row.values.push_back(QString::fromStdString(fluvane::FullPrecisionEntryText(result.record.inputs[k])));
             row.warning.push_back(false);
         }
         rows.push_back(std::move(row));

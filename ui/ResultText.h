@@ -29,6 +29,9 @@ struct TSummaryRow {
 // fourteen inputs with their symbols and units.
 std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results);
 
+// How many of those rows come before the inputs; the report sets them apart.
+inline constexpr std::size_t kResultRowCount = 5;
+
 // The warning for results whose iteration gave up, naming them; empty when
 // every result converged.
 QString GiveUpNoteText(const std::vector<TShownResult>& results);

@@ -113,11 +113,6 @@ void TResultViewer::ShowResults(std::vector<TShownResult> results) {
     ShowAll();
 }
 
-void TResultViewer::AddResult(TShownResult result) {
-    results_.push_back(std::move(result));
-    ShowAll();
-}
-
 void TResultViewer::ReplaceFirstResult(TShownResult result) {
     if (results_.empty())
         results_.push_back(std::move(result));

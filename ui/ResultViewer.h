@@ -30,7 +30,6 @@ public:
 
     const std::vector<TShownResult>& Results() const { return results_; }
     void ShowResults(std::vector<TShownResult> results);
-    void AddResult(TShownResult result);
     // The first result changes (the last run, when the viewer follows it); the
     // overlays stay.
     void ReplaceFirstResult(TShownResult result);

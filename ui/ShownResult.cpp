@@ -1,12 +1,9 @@
 #include "ShownResult.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "DirectoryEntries.h"
 #include "ResultFileReader.h"
-
-TShownResult ReadShownResult(const QString& path) { return ReadShownResult(QFile::encodeName(path)); }
 
 TShownResult ReadShownResult(const QByteArray& storedPath) {
     const QFileInfo file(QString::fromLocal8Bit(storedPath));

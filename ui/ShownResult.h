@@ -12,11 +12,9 @@ struct TShownResult {
     QString fileStem;  // the result file's name without its suffix, for export names
 };
 
-// The result in the file at path, named by its file name. Throws
-// fluvane::EResultFileFormat, with the reader's message, for a file that is
-// not a result file or cannot be read.
-TShownResult ReadShownResult(const QString& path);
-// The same for a path as the file system spells it.
+// The result in the file at the path, as the file system spells it, named by
+// its file name. Throws fluvane::EResultFileFormat, with the reader's message,
+// for a file that is not a result file or cannot be read.
 TShownResult ReadShownResult(const QByteArray& storedPath);
 
 // The run just made, named after its result file as typed in the form.

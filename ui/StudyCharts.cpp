@@ -43,6 +43,9 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
+// The contour's colour, bright on every colour of the scale.
+QColor PressureCapColour() { return QColor(255, 64, 32); }
+
 QString CapText(double cap) { return QStringLiteral("pressure cap %1 MPa").arg(DisplayNumber(cap / kPascalsPerMegapascal, 6)); }
 
 QScatterSeries* NewMarker(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
@@ -193,7 +196,6 @@ void AddPressureContour(QChart* chart, const TStudyResult& result, QAbstractAxis
     };
     const std::vector<TContourLine> lines =
         ContourLines(result.grid.axes[0].values, result.grid.axes[1].values, pressure, cap);
-    chart->setProperty(kContourLineProperty, int(lines.size()));
     for (std::size_t k = 0; k < lines.size(); ++k) {
         auto* series = new QLineSeries;
         series->setName(CapText(cap));
@@ -268,8 +270,6 @@ TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
 }
 
 }  // namespace
-
-QColor PressureCapColour() { return QColor(255, 64, 32); }
 
 TStudyChart NewStudyChart(const TStudyResult& result, TChartLook look) {
     return result.AxisCount() == 1 ? NewLineChart(result, look) : NewMapChart(result, look);

@@ -23,9 +23,3 @@ struct TStudyChart {
 };
 
 TStudyChart NewStudyChart(const TStudyResult& result, TChartLook look);
-
-// The contour's colour, bright on every colour of the scale.
-QColor PressureCapColour();
-
-// Chart properties the tests read: the number of lines the contour has.
-inline constexpr const char* kContourLineProperty = "fluvaneContourLine";

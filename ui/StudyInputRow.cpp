@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kPrefillSpan = 0.2;  // of the value, either side
 constexpr int kMostPointsPerInput = 1000;
+constexpr int kDefaultStudyPoints = 21;
 
 QString Symbol(int index) { return QString::fromUtf8(fluvane::kParameterNames[index].symbol); }
 
@@ -42,8 +43,7 @@ TStudyInputRow::TStudyInputRow(TKind kind, QGridLayout* grid, int row, const QSt
         connect(use_, &QCheckBox::toggled, this, [this] { ShowUsed(); });
         captionWidget = use_;
     } else {
-        caption_ = new QLabel(caption, parent);
-        captionWidget = caption_;
+        captionWidget = new QLabel(caption, parent);
     }
     for (int k = 0; k < fluvane::kParameterCount; ++k) {
         input_->addItem(ParameterCaption(k));

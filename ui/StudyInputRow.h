@@ -15,7 +15,6 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -45,7 +44,6 @@ public:
     // The row's controls in the order Tab visits them.
     std::vector<QWidget*> TabOrder() const;
 
-    QCheckBox* UseBox() const { return use_; }
     QComboBox* InputBox() const { return input_; }
     QLineEdit* Low() const { return low_; }
     QLineEdit* High() const { return high_; }
@@ -58,7 +56,6 @@ private:
 
     TKind kind_;
     QCheckBox* use_ = nullptr;
-    QLabel* caption_ = nullptr;
     QComboBox* input_;
     QLineEdit* low_;
     QLineEdit* high_;
@@ -83,6 +80,3 @@ private:
     QCheckBox* box_;
     QLineEdit* field_;
 };
-
-// The count a sweep row starts with.
-inline constexpr int kDefaultStudyPoints = 21;

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "CaseFigures.h"
+#include "PressureUnits.h"
 #include "SweepGrid.h"
 
-inline constexpr double kPascalsPerMegapascal = 1e6;
+using fluvane::kPascalsPerMegapascal;
 
 struct TStudyResult {
     fluvane::TSweepGrid grid;                    // one or two axes

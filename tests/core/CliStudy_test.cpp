@@ -15,6 +15,7 @@
 namespace fluvane {
 namespace {
 
+using testing::CaseFileText;
 using testing::CliRun;
 using testing::FileBytes;
 using testing::RunCommandLine;
@@ -22,12 +23,6 @@ using testing::TempDirectory;
 using testing::WriteFileBytes;
 
 constexpr const char* kHeaderTail = "outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,message";
-
-std::string CaseText(const std::string& entranceSlotLength = "3.0") {
-    return "Ain = 3.0\r\ngamma = 0.1\r\nPein = 6.14\r\nLin = " + entranceSlotLength +
-           "\r\nLend = 2.5\r\nW = 66.0\r\nH = 0.0254\r\nlambda = 16.0\r\nalpha = 1.3\r\neta0 = 10.0\r\n"
-           "gamma0 = 1.0\r\nn = 0.5\r\nrho = 1.2\r\nQin = 33.0\r\n";
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -54,9 +49,9 @@ std::string PromisedLines(const std::string& out, const std::string& fileName) {
 class CliStudy : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileBytes("case.txt", CaseText());
+        WriteFileBytes("case.txt", CaseFileText());
         // So short an entrance land leaves no room for the land drop the rule needs.
-        WriteFileBytes("short.txt", CaseText("0.1"));
+        WriteFileBytes("short.txt", CaseFileText({{3, "0.1"}}));
     }
     TempDirectory directory;
 };
@@ -149,7 +144,7 @@ TEST_P(CliStudyRejects, WithItsStatusAndMessageAndNoOutput) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists("design.txt"));
     EXPECT_FALSE(std::filesystem::exists("best.txt"));
-    EXPECT_EQ(FileBytes("case.txt"), CaseText());
+    EXPECT_EQ(FileBytes("case.txt"), CaseFileText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
@@ -174,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
     [](const ::testing::TestParamInfo<RejectedStudy>& info) { return std::string(info.param.name); });
 
 TEST_F(CliStudy, DataFileNamedLikeASubcommandIsReachedWithItsPath) {
-    WriteFileBytes("sweep", CaseText());
+    WriteFileBytes("sweep", CaseFileText());
     const CliRun run = RunCommandLine("./sweep");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "   Entrance pressure (MPa)  =  0.175\n   Uniformity (-)           =  0.920\n");

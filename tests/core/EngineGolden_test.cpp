@@ -194,8 +194,7 @@ struct TGoldenLine {
 };
 
 TGoldenLine SolveGoldenCase(std::size_t index, const TCaseValues& values) {
-    TAnalysisParameters p;
-    for (int k = 0; k < kParameterCount; ++k) p.*kParameterFields[k] = values[k];
+    const TAnalysisParameters p = testing::CaseOf(values);
     TFlowSolution s;  // a fresh one: nothing left from another case
     ClearArithmeticFaults();
     const TCaseFigures figures = SolveCase(p, s);
@@ -314,12 +313,12 @@ protected:
         }
     }
 
-    template <class Part>
-    void ExpectGoldenParts(Part part) {
+    template <class Field>
+    void ExpectGoldenFields(Field field) {
         int mismatches = 0;
         for (std::size_t index = 0; index < solved_.size(); index += kCaseStride) {
-            EXPECT_EQ(solved_[index].*part, golden_[index].*part) << golden_[index].printed;
-            if (solved_[index].*part != golden_[index].*part && ++mismatches == 20) FAIL() << "and more";
+            EXPECT_EQ(solved_[index].*field, golden_[index].*field) << golden_[index].printed;
+            if (solved_[index].*field != golden_[index].*field && ++mismatches == 20) FAIL() << "and more";
         }
     }
 
@@ -329,7 +328,7 @@ protected:
 };
 
 // Outcome, error kind, sweeps and every printed digit of every case.
-TEST_F(EngineGolden, PrintedResultsAreUnchanged) { ExpectGoldenParts(&TGoldenLine::printed); }
+TEST_F(EngineGolden, PrintedResultsAreUnchanged) { ExpectGoldenFields(&TGoldenLine::printed); }
 
 // A study solves its cases two at a time, their sweeps interleaved, on every
 // thread: each case's figures are still those of the case solved alone, also
@@ -342,11 +341,7 @@ TEST_F(EngineGolden, StudiesGiveEveryCaseItsOwnFigures) {
         options.threads = threads;
         const std::vector<TCaseFigures> figures = SolveCases(
             indices.size(),
-            [&](std::size_t k) {
-                TAnalysisParameters p;
-                for (int field = 0; field < kParameterCount; ++field) p.*kParameterFields[field] = cases_[indices[k]][field];
-                return p;
-            },
+            [&](std::size_t k) { return testing::CaseOf(cases_[indices[k]]); },
             options);
         int mismatches = 0;
         for (std::size_t k = 0; k < indices.size() && mismatches < 20; ++k) {
@@ -358,7 +353,7 @@ TEST_F(EngineGolden, StudiesGiveEveryCaseItsOwnFigures) {
 
 // Every double of every array, for the development of the engine: a change that
 // keeps the printed digits but moves a bit shows here first.
-TEST_F(EngineGolden, ArraysAreUnchangedBitForBit) { ExpectGoldenParts(&TGoldenLine::arrays); }
+TEST_F(EngineGolden, ArraysAreUnchangedBitForBit) { ExpectGoldenFields(&TGoldenLine::arrays); }
 
 }  // namespace
 }  // namespace fluvane

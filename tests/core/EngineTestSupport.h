@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "AnalysisParameters.h"
@@ -30,6 +31,14 @@ inline TAnalysisParameters DefaultParameters() {
     p.density = 1.2;
     p.inletFlowRate = 33.0;
     p.resultFileName = "Result.txt";
+    return p;
+}
+
+// A case from its fourteen values in entry-field order (Ain γ Pein Lin Lend W H
+// λ α η0 γ0 n ρ Qin).
+inline TAnalysisParameters CaseOf(std::span<const double, kParameterCount> values) {
+    TAnalysisParameters p;
+    for (int k = 0; k < kParameterCount; ++k) p.*kParameterFields[k] = values[k];
     return p;
 }
 

@@ -16,16 +16,11 @@
 namespace fluvane {
 namespace {
 
+using testing::CaseOf;
 using testing::DefaultParameters;
 using testing::EngineTest;
 
 const char* const kInvalidOp = "不正な浮動小数点数演算命令";
-
-TAnalysisParameters CaseOf(const std::array<double, kParameterCount>& values) {
-    TAnalysisParameters p;
-    for (int k = 0; k < kParameterCount; ++k) p.*kParameterFields[k] = values[k];
-    return p;
-}
 
 struct TwoFaultCase {
     const char* name;

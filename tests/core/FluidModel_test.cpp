@@ -134,8 +134,7 @@ TEST_F(EngineTest, ASlotViscosityFaultInAnUpdateEndsTheSolve) {
         362.43471256730822, 1.2523455333004245, 0.14056493724570557, 336.7945976398961,
         29.209011502834056, 189.77136357682113, 0.083889453906967962, 0.33333333333333331,
         0.11105111239055966, 0.29078529866934472};
-    TAnalysisParameters p;
-    for (int k = 0; k < kParameterCount; ++k) p.*kParameterFields[k] = values[k];
+    const TAnalysisParameters p = testing::CaseOf(values);
     TFlowSolution s;
     EXPECT_EQ(testing::MathErrorMessage([&] { SolveManifold(p, s); }), "0 による浮動小数点数除算");
 }

@@ -41,6 +41,13 @@ std::vector<TCaseFigures> GridFigures(const TOptimiseProblem& problem) {
     return RunSweep(grid, TStudyOptions{});
 }
 
+// The chosen inputs of the best case, in the order of the axes.
+std::vector<double> ChosenValues(const TOptimiseProblem& problem, const TOptimiseResult& result) {
+    std::vector<double> values;
+    for (const TBoundsAxis& axis : problem.axes) values.push_back(result.best.*kParameterFields[axis.parameter]);
+    return values;
+}
+
 // Its best feasible uniformity: converged, and within the cap.
 double GridBest(const std::vector<TCaseFigures>& figures, std::optional<double> maxEntrancePressure) {
     double best = -INFINITY;
@@ -77,10 +84,17 @@ TEST_P(OptimiserBeatsTheGrid, InFarFewerSolves) {
         if (cap) {
             EXPECT_LE(result.bestFigures.entrancePressure, *cap);
         }
+        const std::vector<double> chosen = ChosenValues(problem, result);
         for (std::size_t k = 0; k < problem.axes.size(); ++k) {
-            EXPECT_GE(result.bestValues[k], problem.axes[k].low);
-            EXPECT_LE(result.bestValues[k], problem.axes[k].high);
-            EXPECT_EQ(result.best.*kParameterFields[problem.axes[k].parameter], result.bestValues[k]);
+            EXPECT_GE(chosen[k], problem.axes[k].low);
+            EXPECT_LE(chosen[k], problem.axes[k].high);
+        }
+        TAnalysisParameters others = result.best;
+        for (const TBoundsAxis& axis : problem.axes) {
+            others.*kParameterFields[axis.parameter] = problem.base.*kParameterFields[axis.parameter];
+        }
+        for (int k = 0; k < kParameterCount; ++k) {
+            EXPECT_EQ(others.*kParameterFields[k], problem.base.*kParameterFields[k]) << kParameterNames[k].shortName;
         }
     }
 }
@@ -111,7 +125,7 @@ TEST(Optimiser, SameResultOnOneThreadOrMany) {
     one.threads = 1;
     many.threads = 3;
     const TOptimiseResult a = Optimise(problem, one), b = Optimise(problem, many);
-    EXPECT_EQ(a.bestValues, b.bestValues);
+    EXPECT_EQ(ChosenValues(problem, a), ChosenValues(problem, b));
     EXPECT_EQ(a.bestFigures.uniformity, b.bestFigures.uniformity);
     EXPECT_EQ(a.solves, b.solves);
 }

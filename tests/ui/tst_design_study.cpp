@@ -323,12 +323,13 @@ private slots:
         RunToEnd(dialog);
         const std::shared_ptr<const TStudyResult> result = dialog->Result();
         QCOMPARE(result->pressureCap, std::optional<double>(180000.0));
-        QVERIFY(dialog->Plot()->chart()->property(kContourLineProperty).toInt() >= 1);
-        int contourPoints = 0;
+        int contourLines = 0, contourPoints = 0;
         for (QAbstractSeries* series : dialog->Plot()->chart()->series()) {
             if (!series->name().startsWith(QStringLiteral("pressure cap 0.18 MPa"))) continue;
+            ++contourLines;
             contourPoints += int(static_cast<QXYSeries*>(series)->count());
         }
+        QVERIFY(contourLines >= 1);
         QVERIFY(contourPoints >= 2);
         QVERIFY(dialog->RunBar()->Message()->text().contains(QStringLiteral("within the pressure cap")));
     }

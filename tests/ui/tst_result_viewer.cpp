@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTableWidget>
-#include <QScopeGuard>
 #include <QTest>
 #include <QValueAxis>
 #include <QLineEdit>
@@ -176,8 +175,6 @@ private slots:
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("written.txt"));
         QVERIFY(::rename("written.txt", storedName.constData()) == 0);
-        // The scratch directory's clean-up cannot name a file that is not UTF-8.
-        const auto renameBack = qScopeGuard([&] { ::rename(storedName.constData(), "written.txt"); });
         f.form.RefreshFileList();
         QListWidget* list = f.form.FileListBox1;
         const QString shownName = ShownName(storedName);

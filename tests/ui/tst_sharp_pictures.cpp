@@ -21,6 +21,23 @@ QImage Pixels(QImage image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Aligned 2×2 blocks of device pixels that hold more than one colour: detail
+// finer than a layout pixel, which a 1× drawing enlarged to 2× never has.
+int BlocksFinerThanALayoutPixel(const QImage& grabbed) {
+    const QImage image = Pixels(grabbed);
+    int blocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner) {
+                ++blocks;
+            }
+        }
+    }
+    return blocks;
+}
+
 }  // namespace
 
 class SharpPictures : public QObject {
@@ -60,7 +77,8 @@ private slots:
         }
     }
 
-    // Plots are vector drawings: a grab at 2× has twice the pixels.
+    // Plots are vector drawings: a grab at 2× has twice the pixels, and its
+    // lines and letters are drawn with them rather than enlarged.
     void thePlotsAreDrawnAtTheScreensResolution() {
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("a.txt"));
@@ -70,6 +88,7 @@ private slots:
         const QPixmap grabbed = plot->grab();
         QCOMPARE(grabbed.devicePixelRatio(), 2.0);
         QCOMPARE(grabbed.size(), plot->size() * 2);
+        QVERIFY(BlocksFinerThanALayoutPixel(grabbed.toImage()) > 100);
     }
 };
 
