@@ -37,7 +37,7 @@ std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
 
 std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TWrittenCase& best) {
     std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
-                       " starting points:\n";
+                       (result.starts == 1 ? " starting point:\n" : " starting points:\n");
     for (const TBoundsAxis& axis : problem.axes) {
         text += std::string("   ") + kParameterNames[axis.parameter].shortName + " = " +
                 FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter]) + "   (bounds " +

@@ -202,9 +202,10 @@ void TOptimiseDialog::ShowOutcome() {
         return;
     }
     runBar_->ShowMessage(o.cancelled ? QStringLiteral("Cancelled after %1 solves; the best case so far:").arg(solves)
-                                     : QStringLiteral("Best of %1 solves from %2 starting points:")
+                                     : QStringLiteral("Best of %1 solves from %2 starting %3:")
                                            .arg(solves)
-                                           .arg(o.result.starts),
+                                           .arg(o.result.starts)
+                                           .arg(o.result.starts == 1 ? QStringLiteral("point") : QStringLiteral("points")),
                          false);
     QStringList lines;
     for (const fluvane::TBoundsAxis& axis : o.problem.axes) {

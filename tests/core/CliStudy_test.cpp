@@ -211,6 +211,14 @@ TEST_F(CliStudy, BestFileReproducesThePrintedFigures) {
     EXPECT_LE(json["solves"].get<int>(), 400);
 }
 
+// Bounds centred on the file's value, with the rule's taper outside them, leave
+// the optimiser one place to start from.
+TEST_F(CliStudy, OneStartingPointIsCountedInTheSingular) {
+    const CliRun best = RunCommandLine("optimise case.txt --vary gamma=0.05:0.15");
+    ASSERT_EQ(best.status, 0) << best.err;
+    EXPECT_NE(best.out.find(" solves from 1 starting point:\n"), std::string::npos) << best.out;
+}
+
 // A data file is read with the locale's decimal separator; the written files
 // use it too, so they give back the same doubles under a decimal comma.
 TEST_F(CliStudy, DesignFileReproducesItsFiguresUnderADecimalComma) {
