@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
   libcli11-dev                                     # command-line options
   libnlopt-cxx-dev                                 # the design optimiser (NLopt)
-  nlohmann-json3-dev                               # JSON output
+  nlohmann-json3-dev                               # JSON output and case files
+  libboost-dev                                     # Odeint steppers of the general model
   qt6-base-dev libgl-dev                           # the window
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev     # result plots, their SVG export
   fonts-liberation2 fonts-dejavu-core              # Latin and Greek text with narrow metrics
