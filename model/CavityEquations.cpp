@@ -39,8 +39,18 @@ double TCavityEquations::CavityStress(double Q, double s) const
 
 double TCavityEquations::PressureGradient(double Q, double q, double s) const
 {
+    return FrictionGradient(CavityStress(Q, s), s) - InertiaGradient(Q, q, s);
+}
+
+double TCavityEquations::FrictionGradient(double tauCavity, double s) const
+{
+    return tauCavity * profiles_.Perimeter(s) / profiles_.Area(s);
+}
+
+double TCavityEquations::InertiaGradient(double Q, double q, double s) const
+{
     const double A = profiles_.Area(s);
-    return CavityStress(Q, s) * profiles_.Perimeter(s) / A - inertiaFactor_ * Q * q / (A * A);
+    return inertiaFactor_ * Q * q / (A * A);
 }
 
 double TCavityEquations::YieldPressureAtEnd() const

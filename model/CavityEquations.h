@@ -26,6 +26,8 @@ public:
     double CavityShearRate(double Q, double s) const;     // Γ, 1/s
     double CavityStress(double Q, double s) const;        // τc, Pa
     double PressureGradient(double Q, double q, double s) const;  // dP/ds, Pa/cm
+    double FrictionGradient(double tauCavity, double s) const;    // τc·Pe/A, Pa/cm
+    double InertiaGradient(double Q, double q, double s) const;   // 0.1·(αρ/A²)·2Q·q, Pa/cm
     // The lowest end pressure at which the slot yields at the closed end, Pa.
     double YieldPressureAtEnd() const;
 

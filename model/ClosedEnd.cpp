@@ -17,15 +17,24 @@ double FlowSensitivity(const TFlowCurve& curve, double tau)
     return curve.ShearRate(tau) / curve.SlotFlowFactor(tau) - 2;
 }
 
+// dP/ds at leading order, Q = q_end·s. For the closing taper each term is one
+// power of s/L, so that neither A² nor Q underflows as s → 0:
+//   τc·Pe/A = τc·(Pein/Ain)·(s/L)^(−γ/2),  Q·q/A² ∝ q_end²·L/Ain²·(s/L)^(1 − 2γ).
+double LeadingPressureGradient(const TCavityEquations& eq, double qEnd, double s)
+{
+    const double tauCavity = LeadingCavityStress(eq, qEnd, s);
+    const TDieProfiles& p = eq.Profiles();
+    if (!p.ClosesAtEnd()) return eq.FrictionGradient(tauCavity, s) - eq.InertiaGradient(qEnd * s, qEnd, s);
+    const double L = p.Length(), r = s / L, gamma = p.TaperFactor();
+    return eq.FrictionGradient(tauCavity, L) * std::pow(r, -gamma / 2)
+           - eq.InertiaGradient(qEnd * L, qEnd, L) * std::pow(r, 1 - 2 * gamma);
+}
+
 // P(s) − P_end at leading order; tanh–sinh copes with the integrable s^k at 0.
 double LeadingPressureRise(const TCavityEquations& eq, double qEnd, double s)
 {
-    auto gradient = [&](double t) {
-        const double Q = qEnd * t;
-        return eq.PressureGradient(Q, qEnd, t);
-    };
     boost::math::quadrature::tanh_sinh<double> integrator;
-    return integrator.integrate(gradient, 0.0, s);
+    return integrator.integrate([&](double t) { return LeadingPressureGradient(eq, qEnd, t); }, 0.0, s);
 }
 
 // The largest s ≤ sMax at which κ·|P(s) − P_end|/P_end ≤ 0.01·tolerance. The rise
@@ -56,7 +65,7 @@ double StartDistance(const TCavityEquations& eq, double qEnd, double endPressure
 double LeadingCavityShearRate(const TCavityEquations& eq, double qEnd, double s)
 {
     const TDieProfiles& p = eq.Profiles();
-    if (!p.ClosesAtEnd()) return eq.CavityShearRate(qEnd * s, s);
+    if (!p.ClosesAtEnd()) return s == 0 ? 0 : eq.CavityShearRate(qEnd * s, s);
     // Γ = λ·q_end·s·Pe/(8A²) = λ·q_end·Pein·L/(8·Ain²)·(s/L)^(1 − 3γ/2)
     const double L = p.Length();
     return eq.CavityShearRate(qEnd * L, L) * std::pow(s / L, 1 - 1.5 * p.TaperFactor());

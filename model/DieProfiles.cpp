@@ -83,6 +83,19 @@ double TDieProfiles::EndPieceLength() const
     return piece;
 }
 
+std::vector<double> TDieProfiles::KnotDistances() const
+{
+    std::vector<double> distances;
+    auto add = [&](const std::vector<double>& x) {
+        for (double at : x) distances.push_back(length_ - at);
+    };
+    if (!IsTaper()) add(cavity_.x);
+    if (land_.kind == TLandProfile::TKind::table) add(land_.length.x);
+    if (gap_.kind == TGapProfile::TKind::table) add(gap_.table.x);
+    if (process_.temperatureTable) add(process_.temperatureTable->x);
+    return distances;
+}
+
 // Exact for every profile: the taper in closed form (γ > −1), a table by the
 // trapezoidal rule, which is exact for a piecewise linear area.
 double TDieProfiles::CavityVolume() const

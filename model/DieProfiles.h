@@ -34,6 +34,8 @@ public:
     // The distance from the closed end over which every table is one straight
     // piece (L when there is no table): the closed end's expansion holds within it.
     double EndPieceLength() const;
+    // The distances from the closed end of every table's points.
+    std::vector<double> KnotDistances() const;
 
     double CavityVolume() const;         // ∫ A dx, cm³
     double SlotVolume() const;           // ∫ H·Ls dx, cm³

@@ -50,7 +50,7 @@ double TEndPressureSearch::FirstGuess() const
     while (equations.SlotFlow(yieldPressure + step, 0) < meanOutflow && step < 1e300) step *= 2;
     auto shortfall = [&](double P) { return equations.SlotFlow(P, 0) - meanOutflow; };
     std::uintmax_t iterations = 100;
-    const auto bracket = boost::math::tools::toms748_solve(shortfall, yieldPressure + step / 2, yieldPressure + step,
+    const auto bracket = boost::math::tools::toms748_solve(shortfall, yieldPressure, yieldPressure + step,
                                                            boost::math::tools::eps_tolerance<double>(30), iterations);
     return (bracket.first + bracket.second) / 2;
 }
