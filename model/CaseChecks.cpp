@@ -110,8 +110,13 @@ void CheckDie(const TDie& die, const TFluid& fluid, double length)
 
 constexpr double kAbsoluteZeroC = -273.15;
 
+// The WLF law holds above its pole T = T_ref − C2 only.
 void CheckShift(const std::string& path, const TFluid& fluid, double temperature)
 {
+    const auto& law = fluid.temperature;
+    if (law && law->law == TTemperatureLaw::TLaw::wlf && !(law->C2 + temperature - law->referenceTemperature > 0))
+        throw TInvalidCase(path, "the fluid's WLF law holds only above T_ref - C2 = " +
+                                     Number(law->referenceTemperature - law->C2) + " °C, got " + Number(temperature));
     const double shift = ShiftFactor(fluid, temperature);
     if (!(shift > 0 && std::isfinite(shift)))
         throw TInvalidCase(path, "the fluid's temperature law has no finite shift factor at " + Number(temperature) + " °C");

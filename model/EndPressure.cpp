@@ -67,8 +67,10 @@ double TEndPressureSearch::Find() const
         upper = floor + 2 * (upper - floor);
         fUpper = FeedFlowShortfall(upper);
     }
+    // Above a yield pressure the search stops once within 1e-9 of it: the least
+    // flow the die delivers is then more than asked for.
     for (int i = 0; fLower > 0; ++i) {
-        if (i == kMaxBracketSteps)
+        if (i == kMaxBracketSteps || lower - floor <= 1e-9 * floor)
             throw TNoSteadySolution(floor > 0 ? "the slot does not yield at the closed end: no flow reaches it at "
                                                     "the flow of " + FlowText(equations.Profiles().Flow())
                                               : "no closed-end pressure delivers the flow of "
