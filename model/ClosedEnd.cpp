@@ -31,10 +31,19 @@ double LeadingPressureGradient(const TCavityEquations& eq, double qEnd, double s
 }
 
 // P(s) − P_end at leading order; tanh–sinh copes with the integrable s^k at 0.
+// Where the flow curve has no finite stress for the shear rates of its nodes
+// nearest 0 (Γ → ∞ for γ > 2/3), the rise is taken from 1e-30·s: the part left
+// out is at most a fraction 1e-30^(k+1) of a rise that is itself far below the
+// tolerance.
 double LeadingPressureRise(const TCavityEquations& eq, double qEnd, double s)
 {
+    auto gradient = [&](double t) { return LeadingPressureGradient(eq, qEnd, t); };
     boost::math::quadrature::tanh_sinh<double> integrator;
-    return integrator.integrate([&](double t) { return LeadingPressureGradient(eq, qEnd, t); }, 0.0, s);
+    try {
+        return integrator.integrate(gradient, 0.0, s);
+    } catch (const std::exception&) {
+        return integrator.integrate(gradient, 1e-30 * s, s);
+    }
 }
 
 // The largest s ≤ sMax at which κ·|P(s) − P_end|/P_end ≤ 0.01·tolerance. The rise
@@ -71,9 +80,12 @@ double LeadingCavityShearRate(const TCavityEquations& eq, double qEnd, double s)
     return eq.CavityShearRate(qEnd * L, L) * std::pow(s / L, 1 - 1.5 * p.TaperFactor());
 }
 
+// Unbounded where Γ is: at the closed end of a taper with γ > 2/3.
 double LeadingCavityStress(const TCavityEquations& eq, double qEnd, double s)
 {
-    return eq.FlowCurve().CavityWallStress(eq.Profiles().Shift(s) * LeadingCavityShearRate(eq, qEnd, s));
+    const double Gamma = eq.Profiles().Shift(s) * LeadingCavityShearRate(eq, qEnd, s);
+    if (std::isinf(Gamma)) return Gamma;
+    return eq.FlowCurve().CavityWallStress(Gamma);
 }
 
 TEndStart StartFromClosedEnd(const TCavityEquations& eq, double endPressure, double meanOutflow,
