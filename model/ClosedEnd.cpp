@@ -1,7 +1,6 @@
 #include "model/ClosedEnd.h"
 
 #include <boost/math/quadrature/gauss.hpp>
-#include <boost/math/quadrature/tanh_sinh.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -30,41 +29,46 @@ double LeadingPressureGradient(const TCavityEquations& eq, double qEnd, double s
            - eq.InertiaGradient(qEnd * L, qEnd, L) * std::pow(r, 1 - 2 * gamma);
 }
 
-// P(s) − P_end at leading order; tanh–sinh copes with the integrable s^k at 0.
-// Where the flow curve has no finite stress for the shear rates of its nodes
-// nearest 0 (Γ → ∞ for γ > 2/3), the rise is taken from 1e-30·s: the part left
-// out is at most a fraction 1e-30^(k+1) of a rise that is itself far below the
-// tolerance.
-double LeadingPressureRise(const TCavityEquations& eq, double qEnd, double s)
+// The exponent k of the gradient's local power law g ∝ s^k, from g(s) and g(s/2).
+double LocalExponent(const TCavityEquations& eq, double qEnd, double s)
 {
-    auto gradient = [&](double t) { return LeadingPressureGradient(eq, qEnd, t); };
-    boost::math::quadrature::tanh_sinh<double> integrator;
-    try {
-        return integrator.integrate(gradient, 0.0, s);
-    } catch (const std::exception&) {
-        return integrator.integrate(gradient, 1e-30 * s, s);
-    }
+    const double g1 = std::abs(LeadingPressureGradient(eq, qEnd, s));
+    const double g2 = std::abs(LeadingPressureGradient(eq, qEnd, s / 2));
+    if (!(g1 > 0 && g2 > 0)) return 0;
+    return std::clamp(std::log2(g1 / g2), -0.95, 4.0);
 }
 
-// The largest s ≤ sMax at which κ·|P(s) − P_end|/P_end ≤ 0.01·tolerance. The rise
-// grows as a power of s, whose exponent two evaluations estimate.
+// P(s) − P_end at leading order, ∫₀ˢ g. With s' = s·u^m, m = 1/(k + 1), the
+// integrand g(s')·m·s·u^(m−1) is nearly constant in u for g ∝ s^k, and seven
+// Gauss points integrate it far more closely than the rise, itself far below
+// the tolerance, needs.
+double LeadingPressureRise(const TCavityEquations& eq, double qEnd, double s)
+{
+    const double m = 1 / (LocalExponent(eq, qEnd, s) + 1);
+    auto stretched = [&](double u) { return LeadingPressureGradient(eq, qEnd, s * std::pow(u, m)) * m * s * std::pow(u, m - 1); };
+    return boost::math::quadrature::gauss<double, 7>::integrate(stretched, 0.0, 1.0);
+}
+
+// The rise over [0, s] from the local power law, s·g(s)/(k + 1): to place the start.
+double EstimatedRise(const TCavityEquations& eq, double qEnd, double s)
+{
+    return s * std::abs(LeadingPressureGradient(eq, qEnd, s)) / (LocalExponent(eq, qEnd, s) + 1);
+}
+
+// The largest s ≤ sMax at which κ·|P(s) − P_end|/P_end ≤ 0.01·tolerance, placed
+// by the local power law of the rise and checked on its estimate.
 double StartDistance(const TCavityEquations& eq, double qEnd, double endPressure, double kappa,
                      double tolerance, double sMax)
 {
     const double target = 0.01 * tolerance;
-    auto error = [&](double s) { return kappa * std::abs(LeadingPressureRise(eq, qEnd, s)) / endPressure; };
+    auto error = [&](double s) { return kappa * EstimatedRise(eq, qEnd, s) / endPressure; };
     double s = sMax;
-    double e1 = error(s);
-    for (int attempt = 0; attempt < 40 && e1 > target; ++attempt) {
-        const double s2 = s / 100, e2 = error(s2);
-        if (e2 <= target || e2 <= 0) {
-            s = s2;
-            e1 = e2;
-            continue;
-        }
-        const double exponent = std::clamp(std::log(e1 / e2) / std::log(100.0), 0.05, 4.0);
-        s = s2 * std::pow(0.5 * target / e2, 1 / exponent);
-        e1 = error(s);
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const double e1 = error(s);
+        if (!(e1 > target)) return s;
+        const double e2 = error(s / 2);
+        const double exponent = e2 > 0 ? std::clamp(std::log2(e1 / e2), 0.01, 5.0) : 1.0;
+        s = std::min(s / 2, s * std::pow(0.5 * target / e1, 1 / exponent));
     }
     return s;
 }
