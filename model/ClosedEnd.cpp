@@ -56,21 +56,29 @@ double EstimatedRise(const TCavityEquations& eq, double qEnd, double s)
 }
 
 // The largest s ≤ sMax at which κ·|P(s) − P_end|/P_end ≤ 0.01·tolerance, placed
-// by the local power law of the rise and checked on its estimate.
+// by the local power law of the rise and checked on its estimate; never so
+// close to the end that A² leaves the range of doubles.
 double StartDistance(const TCavityEquations& eq, double qEnd, double endPressure, double kappa,
                      double tolerance, double sMax)
 {
     const double target = 0.01 * tolerance;
+    const TDieProfiles& p = eq.Profiles();
+    const double sMin = std::max(p.ClosesAtEnd() ? p.Length() * std::pow(1e-150 / p.EntranceArea(), 1 / p.TaperFactor()) : 0,
+                                 1e-200 * p.Length());
     auto error = [&](double s) { return kappa * EstimatedRise(eq, qEnd, s) / endPressure; };
     double s = sMax;
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    for (int attempt = 0; attempt < 60 && s > sMin; ++attempt) {
         const double e1 = error(s);
-        if (!(e1 > target)) return s;
+        if (e1 <= target) return s;
         const double e2 = error(s / 2);
-        const double exponent = e2 > 0 ? std::clamp(std::log2(e1 / e2), 0.01, 5.0) : 1.0;
+        if (!(std::isfinite(e1) && std::isfinite(e2) && e2 > 0)) {
+            s /= 1e3;
+            continue;
+        }
+        const double exponent = std::clamp(std::log2(e1 / e2), 0.01, 5.0);
         s = std::min(s / 2, s * std::pow(0.5 * target / e1, 1 / exponent));
     }
-    return s;
+    return std::max(s, sMin);
 }
 
 }  // namespace
