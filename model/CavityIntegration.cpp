@@ -22,12 +22,13 @@ struct TCavitySystem {
 
     void operator()(const std::array<double, N>& y, std::array<double, N>& dyds, double s) const
     {
-        const double q = equations.SlotFlow(y[kP], s);
+        const TSection at = equations.Section(s);
+        const double q = equations.SlotFlow(y[kP], at);
         dyds[kQ] = q;
-        dyds[kP] = equations.PressureGradient(y[kQ], q, s);
+        dyds[kP] = equations.PressureGradient(y[kQ], q, at);
         if constexpr (N == 4) {
             dyds[kD] = (q - meanOutflow) * (q - meanOutflow);
-            dyds[kJ] = equations.Profiles().Area(s) / y[kQ];
+            dyds[kJ] = at.A / y[kQ];
         }
     }
 };
@@ -70,6 +71,8 @@ void Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& 
                double s, const std::vector<double>& stops, TOnStep onStep, TOnStop onStop)
 {
     TStepper<N> stepper(checker);
+    std::array<double, N> dyds;  // at s: Dormand–Prince's last stage is the next step's first
+    system(y, dyds, s);
     double dt = s > 0 ? s : stops.back() * 1e-6;
     int steps = 0;
     for (std::size_t i = 0; i < stops.size(); ++i) {
@@ -79,7 +82,7 @@ void Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& 
             const bool lands = dt >= remaining;
             const double natural = dt;
             double trial = lands ? remaining : dt;
-            if (stepper.try_step(system, y, s, trial) != odeint::success) {
+            if (stepper.try_step(system, y, dyds, s, trial) != odeint::success) {
                 dt = trial;
                 continue;
             }

@@ -41,9 +41,11 @@ double TDieProfiles::Area(double s) const
 }
 
 // The taper keeps the section's shape: Pe = Pein·√(A/Ain).
-double TDieProfiles::Perimeter(double s) const
+double TDieProfiles::Perimeter(double s) const { return Perimeter(s, Area(s)); }
+
+double TDieProfiles::Perimeter(double s, double area) const
 {
-    if (IsTaper()) return cavity_.entrancePerimeter * std::pow(s / length_, cavity_.taperFactor / 2);
+    if (IsTaper()) return cavity_.entrancePerimeter * std::sqrt(area / cavity_.entranceArea);
     return Interpolate(cavity_.x, cavity_.perimeter, XOf(s));
 }
 

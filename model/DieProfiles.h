@@ -26,6 +26,7 @@ public:
 
     double Area(double s) const;         // A, cm²
     double Perimeter(double s) const;    // Pe, cm
+    double Perimeter(double s, double area) const;  // the same, with A(s) known
     double Land(double s) const;         // Ls, cm
     double Gap(double s) const;          // H, cm
     double Temperature(double s) const;  // °C
