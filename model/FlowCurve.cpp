@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstdint>
 #include <limits>
 
@@ -79,14 +80,19 @@ double YieldPowerLawWallStress(const TYieldPowerLaw& fluid, double Gamma)
     if (fluid.tau0 == 0) return powerLawStress;
     // C(τ) rises from 0 at τ0. The plug makes the stress a rate needs larger than
     // τ0 plus the power-law stress (a Bingham pipe needs about 4τ0/3 + μΓ), so the
-    // bracket's top is moved up until it holds the root.
+    // bracket's top is moved up until it holds the root; Newton's method inside
+    // it, with dC/dτ = (4γ̇(τ) − 3C)/τ.
     auto residual = [&](double tau) { return YieldPowerLawCavity(fluid, tau) - Gamma; };
     double lower = fluid.tau0, upper = fluid.tau0 + powerLawStress;
     while (residual(upper) < 0) upper = fluid.tau0 + 2 * (upper - fluid.tau0);
+    auto residualAndSlope = [&](double tau) {
+        const double C = YieldPowerLawCavity(fluid, tau);
+        const double rate = std::pow((tau - fluid.tau0) / fluid.K, 1 / n);
+        return std::make_pair(C - Gamma, (4 * rate - 3 * C) / tau);
+    };
     std::uintmax_t iterations = 200;
-    const auto bracket = boost::math::tools::toms748_solve(
-        residual, lower, upper, boost::math::tools::eps_tolerance<double>(), iterations);
-    return (bracket.first + bracket.second) / 2;
+    return boost::math::tools::newton_raphson_iterate(residualAndSlope, upper, lower, upper,
+                                                      std::numeric_limits<double>::digits - 2, iterations);
 }
 
 }  // namespace

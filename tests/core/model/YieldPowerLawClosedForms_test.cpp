@@ -37,6 +37,8 @@ TEST(YieldPowerLawClosedForms, HerschelBulkleySlitFlow)
         const TFlowCurve curve(HerschelBulkley(c.tau0, c.K, c.n), kTolerance);
         EXPECT_NEAR(curve.SlotFlowFactor(c.tauW) / HerschelBulkleySlit(c), 1, 1e-10)
             << "tau0 " << c.tau0 << " K " << c.K << " n " << c.n << " tauW " << c.tauW;
+        EXPECT_NEAR(curve.CavityWallStress(curve.ApparentShearRate(c.tauW)) / c.tauW, 1, 1e-12)
+            << "tau0 " << c.tau0 << " K " << c.K << " n " << c.n << " tauW " << c.tauW;
     }
 }
 
