@@ -83,6 +83,11 @@ double StartDistance(const TCavityEquations& eq, double qEnd, double endPressure
 
 }  // namespace
 
+double SlotFlowSensitivity(const TCavityEquations& eq, double endPressure)
+{
+    return FlowSensitivity(eq.FlowCurve(), eq.SlotStress(endPressure, 0));
+}
+
 double LeadingCavityShearRate(const TCavityEquations& eq, double qEnd, double s)
 {
     const TDieProfiles& p = eq.Profiles();

@@ -4,6 +4,7 @@
 
 #include <boost/math/tools/roots.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -61,6 +62,20 @@ double TEndPressureSearch::FirstGuess() const
     return (bracket.first + bracket.second) / 2;
 }
 
+// The factor on the excess over the yield pressure that would deliver the flow
+// if the feed flow grew as the closed end's slot flow does, (excess)^κ, taken 1 %
+// beyond so that it brackets; for a power law without inertia that is the
+// whole die's law, and the first step lands next to the root. Later steps
+// double or halve.
+double TEndPressureSearch::PowerLawStep(double endPressure, double shortfall) const
+{
+    const double flow = equations.Profiles().Flow(), delivered = flow + shortfall;
+    if (!(delivered > 0)) return shortfall < 0 ? 2.0 : 0.5;
+    const double kappa = SlotFlowSensitivity(equations, endPressure);
+    const double step = std::pow(flow / delivered, 1 / kappa);
+    return shortfall < 0 ? step * 1.01 : step * 0.99;
+}
+
 double TEndPressureSearch::Find() const
 {
     const double floor = equations.YieldPressureAtEnd();
@@ -70,15 +85,19 @@ double TEndPressureSearch::Find() const
     double lower = FirstGuess(), upper = lower;
     double fLower = FeedFlowShortfall(lower), fUpper = fLower;
     // Where the cavity's inertia dominates near the closed end the feed flow
-    // levels off as the closed-end pressure grows: once its last rise would need
-    // a thousand more doublings to close the shortfall, it never will.
+    // levels off as the closed-end pressure grows: once, after three doublings in
+    // a row, its last rise would need a thousand more to close the shortfall, it
+    // never will.
+    int doublings = 0;
     for (int i = 0; fUpper <= 0; ++i) {
-        if (i == kMaxBracketSteps || !std::isfinite(upper) || (i > 2 && -fUpper > 1e3 * (fUpper - fLower)))
+        if (i == kMaxBracketSteps || !std::isfinite(upper) || (doublings > 2 && -fUpper > 1e3 * (fUpper - fLower)))
             throw TNoSteadySolution("no closed-end pressure delivers the flow of " + FlowText(equations.Profiles().Flow()) +
                                     ": the feed flow levels off at " + FlowText(equations.Profiles().Flow() + fUpper) +
                                     " as the closed-end pressure grows (the cavity's inertia)");
         lower = upper, fLower = fUpper;
-        upper = floor + 2 * (upper - floor);
+        const double factor = i == 0 ? std::clamp(PowerLawStep(upper, fUpper), 1.001, 2.0) : 2.0;
+        doublings = factor == 2.0 ? doublings + 1 : 0;
+        upper = floor + factor * (upper - floor);
         fUpper = FeedFlowShortfall(upper);
     }
     for (int i = 0; fLower > 0; ++i) {
@@ -87,7 +106,7 @@ double TEndPressureSearch::Find() const
                                               : "no closed-end pressure delivers the flow of "
                                                     + FlowText(equations.Profiles().Flow()));
         upper = lower, fUpper = fLower;
-        lower = floor + (lower - floor) / 2;
+        lower = floor + (i == 0 ? std::clamp(PowerLawStep(lower, fLower), 0.5, 0.999) : 0.5) * (lower - floor);
         fLower = FeedFlowShortfall(lower);
     }
     // Near a yield pressure the feed flow grows as a power of the excess over it,

@@ -25,6 +25,7 @@ struct TEndPressureSearch {
 private:
     double FeedFlowShortfall(double endPressure) const;
     double FirstGuess() const;
+    double PowerLawStep(double endPressure, double shortfall) const;
     std::string NotYieldingAtTheEnd() const;
 };
 
