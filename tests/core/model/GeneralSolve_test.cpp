@@ -367,5 +367,25 @@ TEST(Refusals, ASlotThatDoesNotYieldAtTheClosedEndIsRefused)
     EXPECT_EQ(RefusalOf(stiff), "");
 }
 
+// With γ > 1/2 the inertia term grows without bound at the closed end: a higher
+// closed-end pressure drives a larger outflow there whose deceleration recovers
+// more pressure, and the feed flow levels off below what is asked for.
+TEST(Refusals, AFeedFlowThatLevelsOffUnderInertiaIsRefused)
+{
+    TGeneralCase heavy = DefaultCase();
+    heavy.fluid.density = 300;
+    heavy.die.cavity.taperFactor = 0.75;
+    heavy.process.flow = 33;
+    EXPECT_EQ(RefusalOf(heavy), "");
+    heavy.process.flow = 99;
+    const std::string refusal = RefusalOf(heavy);
+    const std::string prefix = "no closed-end pressure delivers the flow of 99 cm³/s: the feed flow levels off at ";
+    ASSERT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
+    const double level = std::stod(refusal.substr(prefix.size()));
+    EXPECT_GT(level, 33);
+    EXPECT_LT(level, 99);
+    EXPECT_NE(refusal.find("cm³/s as the closed-end pressure grows (the cavity's inertia)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace fluvane::model
