@@ -154,7 +154,9 @@ TEST(ClosedEndStation, QIsZeroAndTheZeroOverZeroQuantitiesAreEmpty)
         EXPECT_EQ(end.x, 66.0);
         EXPECT_EQ(end.Q, 0.0);
         EXPECT_EQ(end.SRc.has_value(), !e.shearRateEmpty) << "γ = " << e.taper;
-        if (end.SRc) EXPECT_EQ(*end.SRc, 0.0);
+        if (end.SRc) {
+            EXPECT_EQ(*end.SRc, 0.0);
+        }
         EXPECT_FALSE(end.VISc.has_value());
         EXPECT_EQ(end.residenceTime.has_value(), e.residenceFinite) << "γ = " << e.taper;
         EXPECT_EQ(end.tauCavity, 0.0);  // a power law at rest
