@@ -371,7 +371,8 @@ TEST(Refusals, ASlotThatDoesNotYieldAtTheClosedEndIsRefused)
 
 // With γ > 1/2 the inertia term grows without bound at the closed end: a higher
 // closed-end pressure drives a larger outflow there whose deceleration recovers
-// more pressure, and the feed flow levels off below what is asked for.
+// more pressure, and the feed flow passes a maximum or levels off below what is
+// asked for.
 TEST(Refusals, AFeedFlowThatLevelsOffUnderInertiaIsRefused)
 {
     TGeneralCase heavy = DefaultCase();
@@ -381,12 +382,12 @@ TEST(Refusals, AFeedFlowThatLevelsOffUnderInertiaIsRefused)
     EXPECT_EQ(RefusalOf(heavy), "");
     heavy.process.flow = 99;
     const std::string refusal = RefusalOf(heavy);
-    const std::string prefix = "no closed-end pressure delivers the flow of 99 cm³/s: the feed flow levels off at ";
+    const std::string prefix = "no closed-end pressure delivers the flow of 99 cm³/s: the feed flow reaches at most ";
     ASSERT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
-    const double level = std::stod(refusal.substr(prefix.size()));
-    EXPECT_GT(level, 33);
-    EXPECT_LT(level, 99);
-    EXPECT_NE(refusal.find("cm³/s as the closed-end pressure grows (the cavity's inertia)"), std::string::npos);
+    const double most = std::stod(refusal.substr(prefix.size()));
+    EXPECT_GT(most, 33);
+    EXPECT_LT(most, 99);
+    EXPECT_NE(refusal.find("cm³/s (the cavity's inertia limits it)"), std::string::npos);
 }
 
 }  // namespace
