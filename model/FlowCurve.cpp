@@ -133,7 +133,9 @@ double TFlowCurve::Viscosity(double shearRate) const
 {
     const TState& s = *state_;
     if (s.reduced) return s.eta0 * s.reduced->Viscosity(s.lambda * shearRate);
-    return Stress(shearRate) / shearRate;
+    // τ0/γ̇ + K·γ̇^(n−1): η of a Newtonian fluid also at rest, not 0/0.
+    const TYieldPowerLaw& f = s.yieldPowerLaw;
+    return (f.tau0 > 0 ? f.tau0 / shearRate : 0.0) + f.K * std::pow(shearRate, f.n - 1);
 }
 
 double TFlowCurve::ShearRate(double stress) const
