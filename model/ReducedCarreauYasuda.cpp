@@ -8,6 +8,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 namespace fluvane::model {
@@ -116,6 +117,35 @@ std::pair<double, double> WallIntegralsByParts(const TCurvePoint& point, double 
     return {slot, cavity};
 }
 
+// ∫₀ˣ of the two wall-stress integrands and the five stress powers, grown from
+// node to node.
+struct TRunningIntegrals {
+    double slot = 0, cavity = 0;
+    TStressPowerIntegrals powers;
+};
+
+// Adds the integrals from ln x = uFrom to uTo by 10-point Gauss–Legendre in
+// ln x (integrands times dx = x·du), exact to rounding over a table step.
+void AccumulateOverStep(const TCarreauYasudaShape& shape, double p, double uFrom, double uTo, TRunningIntegrals& sums)
+{
+    using TGauss = boost::math::quadrature::gauss<double, 10>;
+    const double centre = (uTo + uFrom) / 2, half = (uTo - uFrom) / 2;
+    for (std::size_t i = 0; i < TGauss::abscissa().size(); ++i) {
+        for (double sign : {-1.0, 1.0}) {
+            if (sign < 0 && TGauss::abscissa()[i] == 0) continue;
+            const TCurvePoint q = CurveAt(shape, p, centre + sign * half * TGauss::abscissa()[i]);
+            const double w = half * TGauss::weights()[i] * q.x, tp = q.thinning;
+            sums.slot += w * q.x * q.t * q.slope;
+            sums.cavity += w * q.x * q.t * q.t * q.slope;
+            sums.powers.J1 += w * q.x * tp;
+            sums.powers.J2 += w * tp * tp;
+            sums.powers.K1 += w * q.x * q.x * tp;
+            sums.powers.K2 += w * q.x * tp * tp;
+            sums.powers.K3 += w * tp * tp * tp;
+        }
+    }
+}
+
 }  // namespace
 
 TReducedCarreauYasuda::TReducedCarreauYasuda(TCarreauYasudaShape shape, double tableTolerance)
@@ -157,57 +187,41 @@ void TReducedCarreauYasuda::BuildTables(double tableTolerance)
     // First node: integrals from the binomial series below the knee.
     double u = LnRateAt(shape, p, lnTLow_, lnTLow_ + std::log(Series(low_.rate, zLow)));
     TCurvePoint point = CurveAt(shape, p, u);
-    TStressPowerIntegrals powers{
+    TRunningIntegrals sums;
+    sums.powers = {
         share * BinomialIntegralBelowKnee(2, p, shape.a, u),
         share * share * BinomialIntegralBelowKnee(2, 2 * p, shape.a, u),
         share * BinomialIntegralBelowKnee(3, p, shape.a, u),
         share * share * BinomialIntegralBelowKnee(3, 2 * p, shape.a, u),
         share * share * share * BinomialIntegralBelowKnee(3, 3 * p, shape.a, u),
     };
-    auto [slotIntegral, cavityIntegral] = WallIntegralsByParts(point, beta, powers);
+    std::tie(sums.slot, sums.cavity) = WallIntegralsByParts(point, beta, sums.powers);
 
     std::vector<std::array<double, 3>> rateNodes, slotNodes, cavityNodes;
     auto addNode = [&]() {
         const double x = point.x, t = point.t;
         const double k = point.LocalIndex(), kSlope = point.LocalIndexSlope();
         rateNodes.push_back({u, 1 / k, -kSlope / (k * k * k)});
-        const double S = slotIntegral / (t * t), rS = x / S;
+        const double S = sums.slot / (t * t), rS = x / S;
         slotNodes.push_back({std::log(S), rS - 2, rS * (1 / k - rS + 2)});
-        const double C = 4 * cavityIntegral / (t * t * t), rC = 4 * x / C;
+        const double C = 4 * sums.cavity / (t * t * t), rC = 4 * x / C;
         cavityNodes.push_back({std::log(C), rC - 3, rC * (1 / k - rC + 3)});
     };
     addNode();
 
-    // Each further node: its shear rate by Newton's method, the integrals over
-    // the step by 10-point Gauss–Legendre in ln x (integrands times dx = x·du).
-    using TGauss = boost::math::quadrature::gauss<double, 10>;
+    // Each further node: its shear rate by Newton's method, the integrals over the step.
     double lnT = lnTLow_;
     for (int node = 1; !PastTop(lnT, u); ++node) {
         lnT = lnTLow_ + node * step;
         const double uPrevious = u;
         u = LnRateAt(shape, p, lnT, u + step / point.LocalIndex());
-        const double centre = (u + uPrevious) / 2, half = (u - uPrevious) / 2;
-        for (std::size_t i = 0; i < TGauss::abscissa().size(); ++i) {
-            for (double sign : {-1.0, 1.0}) {
-                if (sign < 0 && TGauss::abscissa()[i] == 0) continue;
-                const TCurvePoint q = CurveAt(shape, p, centre + sign * half * TGauss::abscissa()[i]);
-                const double w = half * TGauss::weights()[i] * q.x;
-                const double tp = q.thinning;
-                slotIntegral += w * q.x * q.t * q.slope;
-                cavityIntegral += w * q.x * q.t * q.t * q.slope;
-                powers.J1 += w * q.x * tp;
-                powers.J2 += w * tp * tp;
-                powers.K1 += w * q.x * q.x * tp;
-                powers.K2 += w * q.x * tp * tp;
-                powers.K3 += w * tp * tp * tp;
-            }
-        }
+        AccumulateOverStep(shape, p, uPrevious, u, sums);
         point = CurveAt(shape, p, u);
         addNode();
     }
     lnXHigh_ = u;
-    top_ = {u, powers.J1, powers.J2, powers.K1, powers.K2, powers.K3};
-    sigmaNodes_ = slotNodes.size();
+    top_ = {u, sums.powers.J1, sums.powers.J2, sums.powers.K1, sums.powers.K2, sums.powers.K3};
+    tableNodes_ = slotNodes.size();
     lnCLow_ = cavityNodes.front()[0];
     lnCHigh_ = cavityNodes.back()[0];
 
