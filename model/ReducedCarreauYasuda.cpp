@@ -221,7 +221,6 @@ void TReducedCarreauYasuda::BuildTables(double tableTolerance)
     }
     lnXHigh_ = u;
     top_ = {u, sums.powers.J1, sums.powers.J2, sums.powers.K1, sums.powers.K2, sums.powers.K3};
-    tableNodes_ = slotNodes.size();
     lnCLow_ = cavityNodes.front()[0];
     lnCHigh_ = cavityNodes.back()[0];
 
