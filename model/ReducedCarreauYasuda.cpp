@@ -109,11 +109,11 @@ struct TStressPowerIntegrals {
 
 std::pair<double, double> WallIntegralsByParts(const TCurvePoint& point, double beta, const TStressPowerIntegrals& I)
 {
-    const double x = point.x, t = point.t;
-    const double slot = x * t * t / 2 - (beta * beta * x * x * x / 3 + 2 * beta * I.J1 + I.J2) / 2;
+    // β·x ≤ t keeps every term within x·t³, even where x⁴ alone would overflow.
+    const double x = point.x, t = point.t, bx = beta * x;
+    const double slot = x * t * t / 2 - (bx * bx * x / 3 + 2 * beta * I.J1 + I.J2) / 2;
     const double cavity =
-        x * t * t * t / 3
-        - (beta * beta * beta * x * x * x * x / 4 + 3 * beta * beta * I.K1 + 3 * beta * I.K2 + I.K3) / 3;
+        x * t * t * t / 3 - (bx * bx * bx * x / 4 + 3 * beta * beta * I.K1 + 3 * beta * I.K2 + I.K3) / 3;
     return {slot, cavity};
 }
 
@@ -309,11 +309,14 @@ void TReducedCarreauYasuda::BuildInverseTable(double step)
 TReducedCarreauYasuda::TIntegrals TReducedCarreauYasuda::IntegralsAboveTable(double lnX) const
 {
     const double share = 1 - shape_.beta, n = shape_.n, a = shape_.a, p = p_, from = top_.lnX;
+    // The powers weighted by β only where β > 0: far up a power-law tail they
+    // alone would overflow, and 0·∞ is not 0.
+    const bool plateau = shape_.beta > 0;
     const TStressPowerIntegrals powers{
-        top_.J1 + share * BinomialIntegralAboveKnee(1 + n, p, a, from, lnX),
+        plateau ? top_.J1 + share * BinomialIntegralAboveKnee(1 + n, p, a, from, lnX) : 0,
         top_.J2 + share * share * BinomialIntegralAboveKnee(2 * n, 2 * p, a, from, lnX),
-        top_.K1 + share * BinomialIntegralAboveKnee(2 + n, p, a, from, lnX),
-        top_.K2 + share * share * BinomialIntegralAboveKnee(1 + 2 * n, 2 * p, a, from, lnX),
+        plateau ? top_.K1 + share * BinomialIntegralAboveKnee(2 + n, p, a, from, lnX) : 0,
+        plateau ? top_.K2 + share * share * BinomialIntegralAboveKnee(1 + 2 * n, 2 * p, a, from, lnX) : 0,
         top_.K3 + share * share * share * BinomialIntegralAboveKnee(3 * n, 3 * p, a, from, lnX),
     };
     const auto [slot, cavity] = WallIntegralsByParts(CurveAt(shape_, p_, lnX), shape_.beta, powers);

@@ -149,6 +149,25 @@ TEST(ShearThinningIntegrals, CarreauYasudaWithEqualPlateausIsNewtonian)
     }
 }
 
+// Far above the knee a Carreau–Yasuda fluid with η∞ = 0 is the power law
+// τ = K·γ̇ⁿ, K = η0·λ^(n−1), up to a relative (λγ̇)^−a, and the slot and cavity
+// laws are the power law's: S = n/(2n+1)·(τ/K)^(1/n), C = 4n/(3n+1)·(τ/K)^(1/n).
+// Some of these stresses lie above the table, some within it; the shear rates
+// reach 10¹⁴⁰ 1/s without overflowing.
+TEST(ShearThinningIntegrals, PowerLawTailFarAboveTheKnee)
+{
+    for (double n : {0.1, 0.3, 0.5, 1.5}) {
+        const TFlowCurve curve(CarreauYasuda(10, 0, 1, n, 2), kTolerance);
+        const double K = 10;
+        for (double tau : {1e9, 1e11, 1e15}) {
+            const double rate = std::pow(tau / K, 1 / n);
+            EXPECT_NEAR(curve.SlotFlowFactor(tau) / (n / (2 * n + 1) * rate), 1, 1e-10) << "n " << n << " tau " << tau;
+            EXPECT_NEAR(curve.ApparentShearRate(tau) / (4 * n / (3 * n + 1) * rate), 1, 1e-10) << "n " << n << " tau " << tau;
+            EXPECT_NEAR(curve.CavityWallStress(4 * n / (3 * n + 1) * rate) / tau, 1, 1e-10) << "n " << n << " tau " << tau;
+        }
+    }
+}
+
 TEST(ShearThinningIntegrals, ZeroStressGivesNoFlow)
 {
     const TFlowCurve curve(CarreauYasuda(10, 0, 1, 0.5, 2), kTolerance);
