@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(dialog->RunBar()->Message()->text(), message);
     }
 
+    // The rows are read in order: an input chosen again is said before what a
+    // later row holds wrong.
+    void anInputChosenTwiceIsSaidBeforeALaterRowsProblem() {
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        ChooseTheReadmeBox(dialog);
+        dialog->Input(1)->ChooseInput(Input("gamma"));
+        dialog->Input(2)->SetUsed(true);
+        dialog->Input(2)->Low()->setText("abc");
+        QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
+        QVERIFY(!dialog->IsRunning());
+        QCOMPARE(dialog->RunBar()->Message()->text(), QStringLiteral("γ is chosen twice; choose each input once."));
+    }
+
     // Only γ and Lend change, to the rule's values as the fields read them back.
     void theUniformFlowDesignLoadsGammaAndLend() {
         TFrameFixture f;
