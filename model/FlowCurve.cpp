@@ -3,6 +3,7 @@
 #include "model/FluidChecks.h"
 #include "model/ModelErrors.h"
 #include "model/ReducedCarreauYasuda.h"
+#include "model/ReducedYieldInverse.h"
 
 #include <boost/math/tools/roots.hpp>
 
@@ -26,6 +27,7 @@ struct TYieldPowerLaw {
     double tau0 = 0;
     double K = 0;
     double n = 1;
+    double lnReducedRate = 0;  // ln((K/τ0)^(1/n)), which turns C into the reduced Ĉ (τ0 > 0)
 };
 
 TYieldPowerLaw YieldPowerLawOf(const TFluid& fluid)
@@ -36,7 +38,7 @@ TYieldPowerLaw YieldPowerLawOf(const TFluid& fluid)
     case TFluidModel::power_law:
         return {0, fluid.eta0 * std::pow(fluid.gamma0, 1 - fluid.n), fluid.n};
     default:
-        return {fluid.tau0, fluid.K, fluid.n};
+        return {fluid.tau0, fluid.K, fluid.n, fluid.tau0 > 0 ? std::log(fluid.K / fluid.tau0) / fluid.n : 0.0};
     }
 }
 
@@ -72,23 +74,25 @@ double YieldPowerLawCavity(const TYieldPowerLaw& fluid, double tauW)
     return 4 * integral / (tauW * tauW * tauW);
 }
 
-double YieldPowerLawWallStress(const TYieldPowerLaw& fluid, double Gamma)
+double YieldPowerLawWallStress(const TYieldPowerLaw& fluid, const TReducedYieldInverse* table, double Gamma)
 {
     if (Gamma <= 0) return fluid.tau0;
     const double n = fluid.n;
     const double powerLawStress = fluid.K * std::pow(Gamma * (3 * n + 1) / (4 * n), n);
     if (fluid.tau0 == 0) return powerLawStress;
-    // C(τ) rises from 0 at τ0. The plug makes the stress a rate needs larger than
-    // τ0 plus the power-law stress (a Bingham pipe needs about 4τ0/3 + μΓ), so the
-    // bracket's top is moved up until it holds the root; Newton's method inside
-    // it, with dC/dτ = (4γ̇(τ) − 3C)/τ.
+    // Reduced: Ĉ = C·(K/τ0)^p, τ = τ0·(1 + s).
+    if (table) {
+        const double lnReduced = std::log(Gamma) + fluid.lnReducedRate;
+        if (const auto s = table->ExcessStress(lnReduced)) return fluid.tau0 * (1 + *s);
+    }
+    // Outside the table: C(τ) rises from 0 at τ0. The plug makes the stress a rate
+    // needs larger than τ0 plus the power-law stress (a Bingham pipe needs about
+    // 4τ0/3 + μΓ), so the bracket's top is moved up until it holds the root;
+    // Newton's method inside it, with dC/dτ = (4γ̇(τ) − 3C)/τ.
     auto residual = [&](double tau) { return YieldPowerLawCavity(fluid, tau) - Gamma; };
-    // At the tiny rates next to a closed end τ0 + the power-law stress rounds to
-    // τ0: the excess starts at least one rounding step above it, so that doubling
-    // it moves the top.
-    double excess = std::max(powerLawStress, std::numeric_limits<double>::epsilon() * fluid.tau0);
-    while (residual(fluid.tau0 + excess) < 0) excess *= 2;
-    double lower = fluid.tau0, upper = fluid.tau0 + excess;
+    double gap = std::max(powerLawStress, std::numeric_limits<double>::min());
+    while (residual(fluid.tau0 + gap) < 0) gap *= 2;
+    const double lower = fluid.tau0, upper = fluid.tau0 + gap;
     auto residualAndSlope = [&](double tau) {
         const double C = YieldPowerLawCavity(fluid, tau);
         const double rate = std::pow((tau - fluid.tau0) / fluid.K, 1 / n);
@@ -104,6 +108,7 @@ double YieldPowerLawWallStress(const TYieldPowerLaw& fluid, double Gamma)
 struct TFlowCurve::TState {
     TYieldPowerLaw yieldPowerLaw;                        // newtonian, power_law, herschel_bulkley
     std::shared_ptr<const TReducedCarreauYasuda> reduced;  // carreau_yasuda, cross
+    std::shared_ptr<const TReducedYieldInverse> yieldInverse;  // herschel_bulkley with τ0 > 0
     double eta0 = 0, lambda = 0;                          // their scales: t = τ·λ/η0, x = λ·γ̇
 };
 
@@ -120,6 +125,8 @@ TFlowCurve::TFlowCurve(const TFluid& fluid, double relativeTolerance)
         state->lambda = fluid.lambda;
     } else {
         state->yieldPowerLaw = YieldPowerLawOf(fluid);
+        if (state->yieldPowerLaw.tau0 > 0)
+            state->yieldInverse = ReducedYieldInverse(fluid.n, TableTolerance(relativeTolerance));
     }
     state_ = std::move(state);
 }
@@ -137,7 +144,9 @@ double TFlowCurve::Viscosity(double shearRate) const
 {
     const TState& s = *state_;
     if (s.reduced) return s.eta0 * s.reduced->Viscosity(s.lambda * shearRate);
-    return Stress(shearRate) / shearRate;
+    // τ0/γ̇ + K·γ̇^(n−1): η of a Newtonian fluid also at rest, not 0/0.
+    const TYieldPowerLaw& f = s.yieldPowerLaw;
+    return (f.tau0 > 0 ? f.tau0 / shearRate : 0.0) + f.K * std::pow(shearRate, f.n - 1);
 }
 
 double TFlowCurve::ShearRate(double stress) const
@@ -166,7 +175,7 @@ double TFlowCurve::CavityWallStress(double Gamma) const
 {
     const TState& s = *state_;
     if (s.reduced) return s.eta0 / s.lambda * s.reduced->WallStress(s.lambda * Gamma);
-    return YieldPowerLawWallStress(s.yieldPowerLaw, Gamma);
+    return YieldPowerLawWallStress(s.yieldPowerLaw, s.yieldInverse.get(), Gamma);
 }
 
 }  // namespace fluvane::model

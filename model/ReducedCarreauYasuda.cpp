@@ -8,6 +8,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 namespace fluvane::model {
@@ -108,12 +109,41 @@ struct TStressPowerIntegrals {
 
 std::pair<double, double> WallIntegralsByParts(const TCurvePoint& point, double beta, const TStressPowerIntegrals& I)
 {
-    const double x = point.x, t = point.t;
-    const double slot = x * t * t / 2 - (beta * beta * x * x * x / 3 + 2 * beta * I.J1 + I.J2) / 2;
+    // β·x ≤ t keeps every term within x·t³, even where x⁴ alone would overflow.
+    const double x = point.x, t = point.t, bx = beta * x;
+    const double slot = x * t * t / 2 - (bx * bx * x / 3 + 2 * beta * I.J1 + I.J2) / 2;
     const double cavity =
-        x * t * t * t / 3
-        - (beta * beta * beta * x * x * x * x / 4 + 3 * beta * beta * I.K1 + 3 * beta * I.K2 + I.K3) / 3;
+        x * t * t * t / 3 - (bx * bx * bx * x / 4 + 3 * beta * beta * I.K1 + 3 * beta * I.K2 + I.K3) / 3;
     return {slot, cavity};
+}
+
+// ∫₀ˣ of the two wall-stress integrands and the five stress powers, grown from
+// node to node.
+struct TRunningIntegrals {
+    double slot = 0, cavity = 0;
+    TStressPowerIntegrals powers;
+};
+
+// Adds the integrals from ln x = uFrom to uTo by 10-point Gauss–Legendre in
+// ln x (integrands times dx = x·du), exact to rounding over a table step.
+void AccumulateOverStep(const TCarreauYasudaShape& shape, double p, double uFrom, double uTo, TRunningIntegrals& sums)
+{
+    using TGauss = boost::math::quadrature::gauss<double, 10>;
+    const double centre = (uTo + uFrom) / 2, half = (uTo - uFrom) / 2;
+    for (std::size_t i = 0; i < TGauss::abscissa().size(); ++i) {
+        for (double sign : {-1.0, 1.0}) {
+            if (sign < 0 && TGauss::abscissa()[i] == 0) continue;
+            const TCurvePoint q = CurveAt(shape, p, centre + sign * half * TGauss::abscissa()[i]);
+            const double w = half * TGauss::weights()[i] * q.x, tp = q.thinning;
+            sums.slot += w * q.x * q.t * q.slope;
+            sums.cavity += w * q.x * q.t * q.t * q.slope;
+            sums.powers.J1 += w * q.x * tp;
+            sums.powers.J2 += w * tp * tp;
+            sums.powers.K1 += w * q.x * q.x * tp;
+            sums.powers.K2 += w * q.x * tp * tp;
+            sums.powers.K3 += w * tp * tp * tp;
+        }
+    }
 }
 
 }  // namespace
@@ -157,57 +187,40 @@ void TReducedCarreauYasuda::BuildTables(double tableTolerance)
     // First node: integrals from the binomial series below the knee.
     double u = LnRateAt(shape, p, lnTLow_, lnTLow_ + std::log(Series(low_.rate, zLow)));
     TCurvePoint point = CurveAt(shape, p, u);
-    TStressPowerIntegrals powers{
+    TRunningIntegrals sums;
+    sums.powers = {
         share * BinomialIntegralBelowKnee(2, p, shape.a, u),
         share * share * BinomialIntegralBelowKnee(2, 2 * p, shape.a, u),
         share * BinomialIntegralBelowKnee(3, p, shape.a, u),
         share * share * BinomialIntegralBelowKnee(3, 2 * p, shape.a, u),
         share * share * share * BinomialIntegralBelowKnee(3, 3 * p, shape.a, u),
     };
-    auto [slotIntegral, cavityIntegral] = WallIntegralsByParts(point, beta, powers);
+    std::tie(sums.slot, sums.cavity) = WallIntegralsByParts(point, beta, sums.powers);
 
     std::vector<std::array<double, 3>> rateNodes, slotNodes, cavityNodes;
     auto addNode = [&]() {
         const double x = point.x, t = point.t;
         const double k = point.LocalIndex(), kSlope = point.LocalIndexSlope();
         rateNodes.push_back({u, 1 / k, -kSlope / (k * k * k)});
-        const double S = slotIntegral / (t * t), rS = x / S;
+        const double S = sums.slot / (t * t), rS = x / S;
         slotNodes.push_back({std::log(S), rS - 2, rS * (1 / k - rS + 2)});
-        const double C = 4 * cavityIntegral / (t * t * t), rC = 4 * x / C;
+        const double C = 4 * sums.cavity / (t * t * t), rC = 4 * x / C;
         cavityNodes.push_back({std::log(C), rC - 3, rC * (1 / k - rC + 3)});
     };
     addNode();
 
-    // Each further node: its shear rate by Newton's method, the integrals over
-    // the step by 10-point Gauss–Legendre in ln x (integrands times dx = x·du).
-    using TGauss = boost::math::quadrature::gauss<double, 10>;
+    // Each further node: its shear rate by Newton's method, the integrals over the step.
     double lnT = lnTLow_;
     for (int node = 1; !PastTop(lnT, u); ++node) {
         lnT = lnTLow_ + node * step;
         const double uPrevious = u;
         u = LnRateAt(shape, p, lnT, u + step / point.LocalIndex());
-        const double centre = (u + uPrevious) / 2, half = (u - uPrevious) / 2;
-        for (std::size_t i = 0; i < TGauss::abscissa().size(); ++i) {
-            for (double sign : {-1.0, 1.0}) {
-                if (sign < 0 && TGauss::abscissa()[i] == 0) continue;
-                const TCurvePoint q = CurveAt(shape, p, centre + sign * half * TGauss::abscissa()[i]);
-                const double w = half * TGauss::weights()[i] * q.x;
-                const double tp = q.thinning;
-                slotIntegral += w * q.x * q.t * q.slope;
-                cavityIntegral += w * q.x * q.t * q.t * q.slope;
-                powers.J1 += w * q.x * tp;
-                powers.J2 += w * tp * tp;
-                powers.K1 += w * q.x * q.x * tp;
-                powers.K2 += w * q.x * tp * tp;
-                powers.K3 += w * tp * tp * tp;
-            }
-        }
+        AccumulateOverStep(shape, p, uPrevious, u, sums);
         point = CurveAt(shape, p, u);
         addNode();
     }
     lnXHigh_ = u;
-    top_ = {u, powers.J1, powers.J2, powers.K1, powers.K2, powers.K3};
-    sigmaNodes_ = slotNodes.size();
+    top_ = {u, sums.powers.J1, sums.powers.J2, sums.powers.K1, sums.powers.K2, sums.powers.K3};
     lnCLow_ = cavityNodes.front()[0];
     lnCHigh_ = cavityNodes.back()[0];
 
@@ -296,11 +309,14 @@ void TReducedCarreauYasuda::BuildInverseTable(double step)
 TReducedCarreauYasuda::TIntegrals TReducedCarreauYasuda::IntegralsAboveTable(double lnX) const
 {
     const double share = 1 - shape_.beta, n = shape_.n, a = shape_.a, p = p_, from = top_.lnX;
+    // The powers weighted by β only where β > 0: far up a power-law tail they
+    // alone would overflow, and 0·∞ is not 0.
+    const bool plateau = shape_.beta > 0;
     const TStressPowerIntegrals powers{
-        top_.J1 + share * BinomialIntegralAboveKnee(1 + n, p, a, from, lnX),
+        plateau ? top_.J1 + share * BinomialIntegralAboveKnee(1 + n, p, a, from, lnX) : 0,
         top_.J2 + share * share * BinomialIntegralAboveKnee(2 * n, 2 * p, a, from, lnX),
-        top_.K1 + share * BinomialIntegralAboveKnee(2 + n, p, a, from, lnX),
-        top_.K2 + share * share * BinomialIntegralAboveKnee(1 + 2 * n, 2 * p, a, from, lnX),
+        plateau ? top_.K1 + share * BinomialIntegralAboveKnee(2 + n, p, a, from, lnX) : 0,
+        plateau ? top_.K2 + share * share * BinomialIntegralAboveKnee(1 + 2 * n, 2 * p, a, from, lnX) : 0,
         top_.K3 + share * share * share * BinomialIntegralAboveKnee(3 * n, 3 * p, a, from, lnX),
     };
     const auto [slot, cavity] = WallIntegralsByParts(CurveAt(shape_, p_, lnX), shape_.beta, powers);

@@ -37,8 +37,6 @@ public:
     double ApparentShearRate(double t) const;       // Ĉ(t) = (4/t³)∫₀ᵗ t'²·x dt'
     double WallStress(double apparentShearRate) const;  // Ĉ⁻¹
 
-    int TableNodes() const { return static_cast<int>(sigmaNodes_); }
-
 private:
     using TInterpolant = boost::math::interpolators::cardinal_quintic_hermite_aos<std::vector<std::array<double, 3>>>;
 
@@ -71,7 +69,6 @@ private:
     double lnTLow_ = 0, lnTHigh_ = 0;   // the table's range in ln t
     double lnCLow_ = 0, lnCHigh_ = 0;   // and in ln Ĉ
     double lnXHigh_ = 0;
-    std::size_t sigmaNodes_ = 0;
     std::unique_ptr<TInterpolant> lnRate_;        // ln x against ln t
     std::unique_ptr<TInterpolant> lnSlot_;        // ln Ŝ against ln t
     std::unique_ptr<TInterpolant> lnCavity_;      // ln Ĉ against ln t

@@ -9,7 +9,9 @@
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace fluvane::model {
@@ -96,16 +98,26 @@ std::string Named(const TShearThinningCase& c, double tau)
            + std::to_string(tau);
 }
 
+// Every tabulated quantity holds a thousandth of the case's tolerance (but not
+// below 1e-12, what the table's logarithms hold in double precision).
 TEST(ShearThinningIntegrals, MatchAnIndependentQuadratureOverShearRate)
 {
+    const double tolerances[] = {1e-6, 1e-8, 1e-10};
     for (const TShearThinningCase& c : ShearThinningCases()) {
-        const TFlowCurve curve(c.fluid, kTolerance);
+        std::vector<TFlowCurve> curves;
+        for (double tolerance : tolerances) curves.emplace_back(c.fluid, tolerance);
         for (double tau : kStresses) {
-            EXPECT_NEAR(curve.ShearRate(tau) / double(c.reference.Rate(tau)), 1, 1e-9) << Named(c, tau);
-            EXPECT_NEAR(curve.SlotFlowFactor(tau) / double(c.reference.Slot(tau)), 1, 1e-9) << Named(c, tau);
+            const double rate = double(c.reference.Rate(tau));
+            const double slot = double(c.reference.Slot(tau));
             const double Gamma = double(c.reference.Cavity(tau));
-            EXPECT_NEAR(curve.ApparentShearRate(tau) / Gamma, 1, 1e-9) << Named(c, tau);
-            EXPECT_NEAR(curve.CavityWallStress(Gamma) / tau, 1, 1e-9) << Named(c, tau);
+            for (std::size_t i = 0; i < curves.size(); ++i) {
+                const double bound = std::max(1e-3 * tolerances[i], 1e-12);
+                const std::string named = Named(c, tau) + " tolerance " + std::to_string(tolerances[i]);
+                EXPECT_NEAR(curves[i].ShearRate(tau) / rate, 1, bound) << named;
+                EXPECT_NEAR(curves[i].SlotFlowFactor(tau) / slot, 1, bound) << named;
+                EXPECT_NEAR(curves[i].ApparentShearRate(tau) / Gamma, 1, bound) << named;
+                EXPECT_NEAR(curves[i].CavityWallStress(Gamma) / tau, 1, bound) << named;
+            }
         }
     }
 }
@@ -133,6 +145,25 @@ TEST(ShearThinningIntegrals, CarreauYasudaWithEqualPlateausIsNewtonian)
             EXPECT_NEAR(curve.ApparentShearRate(tau) / (tau / eta), 1, 1e-10) << tau;
             EXPECT_NEAR(curve.CavityWallStress(tau / eta) / tau, 1, 1e-10) << tau;
             EXPECT_NEAR(curve.ShearRate(tau) / (tau / eta), 1, 1e-10) << tau;
+        }
+    }
+}
+
+// Far above the knee a Carreau–Yasuda fluid with η∞ = 0 is the power law
+// τ = K·γ̇ⁿ, K = η0·λ^(n−1), up to a relative (λγ̇)^−a, and the slot and cavity
+// laws are the power law's: S = n/(2n+1)·(τ/K)^(1/n), C = 4n/(3n+1)·(τ/K)^(1/n).
+// Some of these stresses lie above the table, some within it; the shear rates
+// reach 10¹⁴⁰ 1/s without overflowing.
+TEST(ShearThinningIntegrals, PowerLawTailFarAboveTheKnee)
+{
+    for (double n : {0.1, 0.3, 0.5, 1.5}) {
+        const TFlowCurve curve(CarreauYasuda(10, 0, 1, n, 2), kTolerance);
+        const double K = 10;
+        for (double tau : {1e9, 1e11, 1e15}) {
+            const double rate = std::pow(tau / K, 1 / n);
+            EXPECT_NEAR(curve.SlotFlowFactor(tau) / (n / (2 * n + 1) * rate), 1, 1e-10) << "n " << n << " tau " << tau;
+            EXPECT_NEAR(curve.ApparentShearRate(tau) / (4 * n / (3 * n + 1) * rate), 1, 1e-10) << "n " << n << " tau " << tau;
+            EXPECT_NEAR(curve.CavityWallStress(4 * n / (3 * n + 1) * rate) / tau, 1, 1e-10) << "n " << n << " tau " << tau;
         }
     }
 }

@@ -32,6 +32,7 @@ TEST(YieldPowerLawClosedForms, HerschelBulkleySlitFlow)
 {
     const TYieldCase cases[] = {
         {10, 2, 0.5, 25}, {10, 2, 0.5, 10.001}, {50, 0.3, 0.35, 400}, {5, 8, 1.4, 9}, {0, 3, 0.6, 70}, {1, 1, 1, 1e6},
+        {5, 1.2, 1, 5.000000001}, {2, 3, 0.5, 1e10},  // τw/τ0 − 1 below and above the wall-stress table
     };
     for (const TYieldCase& c : cases) {
         const TFlowCurve curve(HerschelBulkley(c.tau0, c.K, c.n), kTolerance);
