@@ -28,17 +28,30 @@ struct TYieldPowerLaw {
     double K = 0;
     double n = 1;
     double lnReducedRate = 0;  // ln((K/τ0)^(1/n)), which turns C into the reduced Ĉ (τ0 > 0)
+    // Worked out once per fluid, so that each integral costs one power:
+    double p = 1;              // 1/n
+    double KToMinusP = 1;      // K^−p
+    double wallStressFactor = 1;  // K·((3n + 1)/(4n))ⁿ: the power law's τw = factor·Γⁿ
 };
+
+TYieldPowerLaw WithConstants(TYieldPowerLaw fluid)
+{
+    fluid.p = 1 / fluid.n;
+    fluid.KToMinusP = std::pow(fluid.K, -fluid.p);
+    fluid.wallStressFactor = fluid.K * std::pow((3 * fluid.n + 1) / (4 * fluid.n), fluid.n);
+    return fluid;
+}
 
 TYieldPowerLaw YieldPowerLawOf(const TFluid& fluid)
 {
     switch (fluid.model) {
     case TFluidModel::newtonian:
-        return {0, fluid.eta, 1};
+        return WithConstants({0, fluid.eta, 1});
     case TFluidModel::power_law:
-        return {0, fluid.eta0 * std::pow(fluid.gamma0, 1 - fluid.n), fluid.n};
+        return WithConstants({0, fluid.eta0 * std::pow(fluid.gamma0, 1 - fluid.n), fluid.n});
     default:
-        return {fluid.tau0, fluid.K, fluid.n, fluid.tau0 > 0 ? std::log(fluid.K / fluid.tau0) / fluid.n : 0.0};
+        return WithConstants(
+            {fluid.tau0, fluid.K, fluid.n, fluid.tau0 > 0 ? std::log(fluid.K / fluid.tau0) / fluid.n : 0.0});
     }
 }
 
@@ -53,13 +66,14 @@ TCarreauYasudaShape ShapeOf(const TFluid& fluid)
 // double precision can hold across the table.
 double TableTolerance(double relativeTolerance) { return std::max(1e-3 * relativeTolerance, 1e-12); }
 
+// U^(p+1) is the one power; the higher ones are products with U.
 double YieldPowerLawSlot(const TYieldPowerLaw& fluid, double tauW)
 {
     const double U = tauW - fluid.tau0;
     if (U <= 0) return 0;
-    const double p = 1 / fluid.n, tau0 = fluid.tau0;
-    const double Kp = std::pow(fluid.K, -p);
-    const double integral = Kp * (std::pow(U, p + 2) / (p + 2) + tau0 * std::pow(U, p + 1) / (p + 1));
+    const double p = fluid.p, tau0 = fluid.tau0;
+    const double Up1 = std::pow(U, p + 1);
+    const double integral = fluid.KToMinusP * Up1 * (U / (p + 2) + tau0 / (p + 1));
     return integral / (tauW * tauW);
 }
 
@@ -67,10 +81,9 @@ double YieldPowerLawCavity(const TYieldPowerLaw& fluid, double tauW)
 {
     const double U = tauW - fluid.tau0;
     if (U <= 0) return 0;
-    const double p = 1 / fluid.n, tau0 = fluid.tau0;
-    const double Kp = std::pow(fluid.K, -p);
-    const double integral = Kp * (std::pow(U, p + 3) / (p + 3) + 2 * tau0 * std::pow(U, p + 2) / (p + 2)
-                                  + tau0 * tau0 * std::pow(U, p + 1) / (p + 1));
+    const double p = fluid.p, tau0 = fluid.tau0;
+    const double Up1 = std::pow(U, p + 1);
+    const double integral = fluid.KToMinusP * Up1 * (U * U / (p + 3) + 2 * tau0 * U / (p + 2) + tau0 * tau0 / (p + 1));
     return 4 * integral / (tauW * tauW * tauW);
 }
 
@@ -78,7 +91,7 @@ double YieldPowerLawWallStress(const TYieldPowerLaw& fluid, const TReducedYieldI
 {
     if (Gamma <= 0) return fluid.tau0;
     const double n = fluid.n;
-    const double powerLawStress = fluid.K * std::pow(Gamma * (3 * n + 1) / (4 * n), n);
+    const double powerLawStress = fluid.wallStressFactor * std::pow(Gamma, n);
     if (fluid.tau0 == 0) return powerLawStress;
     // Reduced: Ĉ = C·(K/τ0)^p, τ = τ0·(1 + s).
     if (table) {

@@ -1,0 +1,75 @@
+#pragma once
+// The cases the benchmarks time: the classic default case, the same die as a
+// general case, and the fluids of its variants.
+
+#include "engine/AnalysisParameters.h"
+#include "model/GeneralCase.h"
+#include "textfiles/NumberText.h"
+
+namespace fluvane::bench {
+
+// Ain 3, γ 0.1, Pein 6.14, Lin 3, Lend 2.5, W 66, H 0.0254, λ 16, α 1.3,
+// η0 10, γ0 1, n 0.5, ρ 1.2, Qin 33: the values the entry fields start with.
+inline TAnalysisParameters ClassicDefaultCase()
+{
+    TAnalysisParameters parameters;
+    for (int k = 0; k < kParameterCount; ++k)
+        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
+    return parameters;
+}
+
+// The fourteen classic values as a general case: end-fed taper, linear land,
+// constant gap, power law, no temperature law, default numerics.
+inline model::TGeneralCase GeneralCaseOf(const TAnalysisParameters& p)
+{
+    model::TGeneralCase c;
+    c.die.feed = model::TFeed::end;
+    c.die.width = p.dieWidth;
+    c.die.cavity.entranceArea = p.entranceArea;
+    c.die.cavity.entrancePerimeter = p.entrancePerimeter;
+    c.die.cavity.taperFactor = p.taperFactor;
+    c.die.land.entranceLength = p.entranceSlotLength;
+    c.die.land.endLength = p.endSlotLength;
+    c.die.gap.gap = p.slotGap;
+    c.die.frictionShapeFactor = p.frictionShapeFactor;
+    c.die.inertiaShapeFactor = p.inertiaShapeFactor;
+    c.fluid.model = model::TFluidModel::power_law;
+    c.fluid.eta0 = p.referenceViscosity;
+    c.fluid.gamma0 = p.referenceShearRate;
+    c.fluid.n = p.powerLawIndex;
+    c.fluid.density = p.density;
+    c.process.flow = p.inletFlowRate;
+    c.process.temperature = 25;
+    return c;
+}
+
+inline model::TFluid ClassicDefaultFluid() { return GeneralCaseOf(ClassicDefaultCase()).fluid; }
+
+// η0 10 Pa·s, η∞ 0, λ 1 s, n 0.5, a 2: the power law's index and plateau at
+// shear rates below 1/s, where the closed end's cavity runs.
+inline model::TFluid CarreauYasudaFluid()
+{
+    model::TFluid fluid;
+    fluid.model = model::TFluidModel::carreau_yasuda;
+    fluid.eta0 = 10;
+    fluid.etaInf = 0;
+    fluid.lambda = 1;
+    fluid.n = 0.5;
+    fluid.a = 2;
+    fluid.density = 1.2;
+    return fluid;
+}
+
+// τ0 10 Pa, K 10 Pa·s^0.5, n 0.5: the power law with a yield stress.
+inline model::TFluid HerschelBulkleyFluid()
+{
+    model::TFluid fluid;
+    fluid.model = model::TFluidModel::herschel_bulkley;
+    fluid.tau0 = 10;
+    fluid.K = 10;
+    fluid.n = 0.5;
+    fluid.density = 1.2;
+    return fluid;
+}
+
+}  // namespace fluvane::bench
