@@ -63,18 +63,23 @@ using TStepper = odeint::controlled_runge_kutta<odeint::runge_kutta_dopri5<std::
 
 constexpr int kMaxSteps = 200000;
 
-// Steps from s to each stop in turn, ending exactly on it; onStep sees every
-// accepted step, onStop every stop. A step shortened to stop does not shorten
-// the next one.
-template <std::size_t N, class TOnStep, class TOnStop>
-void Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& checker, std::array<double, N> y,
-               double s, const std::vector<double>& stops, TOnStep onStep, TOnStop onStop)
+// Steps from s to each stop in turn, ending exactly on it (the profiles' knots
+// and the end), and returns the state at the last; onStep sees every accepted
+// step. The states at landings (ascending, within (s, stops.back()]) come from
+// Dormand–Prince's own dense output over the step that passes them, so that
+// asking for stations does not shorten the steps. A step shortened to stop does
+// not shorten the next one.
+template <std::size_t N, class TOnStep, class TOnLanding>
+std::array<double, N> Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& checker,
+                                std::array<double, N> y, double s, const std::vector<double>& stops,
+                                const std::vector<double>& landings, TOnStep onStep, TOnLanding onLanding)
 {
     TStepper<N> stepper(checker);
     std::array<double, N> dyds;  // at s: Dormand–Prince's last stage is the next step's first
     system(y, dyds, s);
     double dt = s > 0 ? s : stops.back() * 1e-6;
     int steps = 0;
+    std::size_t landing = 0;
     for (std::size_t i = 0; i < stops.size(); ++i) {
         while (s < stops[i]) {
             if (++steps > kMaxSteps) throw TNoSteadySolution("the cavity equations cannot be integrated to the tolerance");
@@ -82,6 +87,8 @@ void Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& 
             const bool lands = dt >= remaining;
             const double natural = dt;
             double trial = lands ? remaining : dt;
+            const std::array<double, N> yBefore = y, dydsBefore = dyds;
+            const double sBefore = s;
             if (stepper.try_step(system, y, dyds, s, trial) != odeint::success) {
                 dt = trial;
                 continue;
@@ -92,35 +99,30 @@ void Integrate(const TCavitySystem<N>& system, const TComponentErrorChecker<N>& 
                 throw TNoSteadySolution("the cavity equations have no finite solution for this case");
             if (y[kP] < 0) throw TBackflow{s, y[kP]};
             onStep(s, y);
+            for (; landing < landings.size() && landings[landing] <= s; ++landing) {
+                if (landings[landing] == s) {
+                    onLanding(y);
+                    continue;
+                }
+                std::array<double, N> between;
+                stepper.stepper().calc_state(landings[landing], between, yBefore, dydsBefore, sBefore, y, dyds, s);
+                onLanding(between);
+            }
         }
-        onStop(i, y);
     }
+    return y;
 }
 
-// The requested distances merged with the profiles' knots beyond from (a step
-// across a kink of a table would misjudge its own error); isLanding tells which
-// stops were requested.
-struct TStops {
-    std::vector<double> s;
-    std::vector<bool> isLanding;
-};
-
-TStops StopsWithKnots(const TDieProfiles& profiles, double from, const std::vector<double>& landings)
+// The profiles' knots beyond from and before to, then to itself: a step across
+// a kink of a table would misjudge its own error.
+std::vector<double> StopsWithKnots(const TDieProfiles& profiles, double from, double to)
 {
-    std::vector<std::pair<double, bool>> merged;
-    for (double s : landings) merged.emplace_back(s, true);
+    std::vector<double> stops;
     for (double s : profiles.KnotDistances())
-        if (s > from && s < landings.back()) merged.emplace_back(s, false);
-    std::stable_sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    TStops stops;
-    for (const auto& [s, landing] : merged) {
-        if (!stops.s.empty() && stops.s.back() == s) {
-            if (landing) stops.isLanding.back() = true;
-            continue;
-        }
-        stops.s.push_back(s);
-        stops.isLanding.push_back(landing);
-    }
+        if (s > from && s < to) stops.push_back(s);
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    stops.push_back(to);
     return stops;
 }
 
@@ -145,11 +147,10 @@ double TCavityIntegrator::FeedFlow(const TEndStart& start) const
 {
     const TComponentErrorChecker<4> full = CheckerOf(equations_.Profiles(), meanOutflow_, tolerance_);
     const TComponentErrorChecker<2> checker{{full.absolute[kQ], full.absolute[kP]}, tolerance_};
-    const std::vector<double> stops = StopsWithKnots(equations_.Profiles(), start.s0, {equations_.Profiles().Length()}).s;
-    double feedFlow = 0;
-    Integrate(TCavitySystem<2>{equations_, meanOutflow_}, checker, std::array<double, 2>{start.Q, start.P}, start.s0,
-              stops, [](double, const auto&) {}, [&](std::size_t, const auto& y) { feedFlow = y[kQ]; });
-    return feedFlow;
+    const std::vector<double> stops = StopsWithKnots(equations_.Profiles(), start.s0, equations_.Profiles().Length());
+    const std::array<double, 2> atFeed = Integrate(TCavitySystem<2>{equations_, meanOutflow_}, checker, std::array<double, 2>{start.Q, start.P},
+                                                   start.s0, stops, {}, [](double, const auto&) {}, [](const auto&) {});
+    return atFeed[kQ];
 }
 
 TCavityRun TCavityIntegrator::Run(const TEndStart& start, const std::vector<double>& landings) const
@@ -158,23 +159,18 @@ TCavityRun TCavityIntegrator::Run(const TEndStart& start, const std::vector<doub
     run.start = start;
     const TCavityState y0{start.Q, start.P, start.deviation, 0};
     run.steps.push_back({start.s0, y0});
-    const TStops stops = StopsWithKnots(equations_.Profiles(), start.s0, landings);
-    Integrate(TCavitySystem<4>{equations_, meanOutflow_}, CheckerOf(equations_.Profiles(), meanOutflow_, tolerance_), y0, start.s0, stops.s,
+    Integrate(TCavitySystem<4>{equations_, meanOutflow_}, CheckerOf(equations_.Profiles(), meanOutflow_, tolerance_), y0, start.s0,
+              StopsWithKnots(equations_.Profiles(), start.s0, landings.back()), landings,
               [&](double s, const TCavityState& y) { run.steps.push_back({s, y}); },
-              [&](std::size_t i, const TCavityState& y) {
-                  if (stops.isLanding[i]) run.landings.push_back(y);
-              });
+              [&](const TCavityState& y) { run.landings.push_back(y); });
     return run;
 }
 
 TCavityState TCavityIntegrator::StateAt(const TStepPoint& from, double s) const
 {
-    TCavityState at = from.y;
-    if (s <= from.s) return at;
-    Integrate(TCavitySystem<4>{equations_, meanOutflow_}, CheckerOf(equations_.Profiles(), meanOutflow_, tolerance_), from.y, from.s,
-              StopsWithKnots(equations_.Profiles(), from.s, {s}).s, [](double, const auto&) {},
-              [&](std::size_t, const TCavityState& y) { at = y; });
-    return at;
+    if (s <= from.s) return from.y;
+    return Integrate(TCavitySystem<4>{equations_, meanOutflow_}, CheckerOf(equations_.Profiles(), meanOutflow_, tolerance_), from.y, from.s,
+                     StopsWithKnots(equations_.Profiles(), from.s, s), {}, [](double, const auto&) {}, [](const auto&) {});
 }
 
 }  // namespace fluvane::model

@@ -1,7 +1,9 @@
 #pragma once
 // The cavity integrated from the start next to the closed end toward the feed
-// with Boost.Odeint's controlled Dormand–Prince 5(4) stepper, landing exactly on
-// the requested distances. The state carries, besides Q and P, the integrals the
+// with Boost.Odeint's controlled Dormand–Prince 5(4) stepper, its steps ending
+// exactly on the tables' knots and the feed; the states at the requested
+// distances between come from the stepper's dense output (its continuous
+// extension), so stations do not shorten the steps. The state carries, besides Q and P, the integrals the
 // figures need: D = ∫(q − q̄)² ds (the spread of the outflow, integrated rather
 // than sampled) and J = ∫A/Q ds (the cavity residence time between two points).
 
@@ -30,7 +32,7 @@ struct TBackflow {
 struct TCavityRun {
     TEndStart start;
     std::vector<TStepPoint> steps;        // every accepted step, s increasing, from s0
-    std::vector<TCavityState> landings;   // the states at the requested distances
+    std::vector<TCavityState> landings;   // the states at the requested distances (dense output)
 };
 
 class TCavityIntegrator {
