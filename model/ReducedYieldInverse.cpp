@@ -90,9 +90,19 @@ TReducedYieldInverse::TReducedYieldInverse(double n, double tableTolerance) : p_
     lnCHigh_ = lnS_->domain().second;
 }
 
+// Below the table (s < e^−20) the series of Ĉ in s,
+//   Ĉ = 4·s^(p+1)/(p+1)·(1 + b·s + O(s²)),  b = 2(p+1)/(p+2) − 3,
+// inverts to s = s1·(1 − b·s1/(p+1)), s1 = ((p+1)·Ĉ/4)^(1/(p+1)), whose relative
+// error O(s²) < 1e−17 is below double precision: the stress next to the closed
+// end costs one power rather than a root search.
 std::optional<double> TReducedYieldInverse::ExcessStress(double lnC) const
 {
-    if (!(lnC >= lnCLow_ && lnC <= lnCHigh_)) return std::nullopt;
+    if (lnC < lnCLow_) {
+        const double p = p_, b = 2 * (p + 1) / (p + 2) - 3;
+        const double s1 = std::exp((lnC + std::log((p + 1) / 4)) / (p + 1));
+        return s1 * (1 - b * s1 / (p + 1));
+    }
+    if (!(lnC <= lnCHigh_)) return std::nullopt;
     return std::exp((*lnS_)(lnC));
 }
 

@@ -20,8 +20,8 @@ class TReducedYieldInverse {
 public:
     TReducedYieldInverse(double n, double tableTolerance);
 
-    // s = θ − 1 at ln Ĉ, or none outside the table (there the caller solves the
-    // closed form itself).
+    // s = θ − 1 at ln Ĉ: from the table, from the series of Ĉ below it, or none
+    // above it (there the caller solves the closed form itself).
     std::optional<double> ExcessStress(double lnC) const;
 
 private:
