@@ -25,8 +25,9 @@ double LeadingPressureGradient(const TCavityEquations& eq, double qEnd, double s
     const TDieProfiles& p = eq.Profiles();
     if (!p.ClosesAtEnd()) return eq.FrictionGradient(tauCavity, s) - eq.InertiaGradient(qEnd * s, qEnd, s);
     const double L = p.Length(), r = s / L, gamma = p.TaperFactor();
-    return eq.FrictionGradient(tauCavity, L) * std::pow(r, -gamma / 2)
-           - eq.InertiaGradient(qEnd * L, qEnd, L) * std::pow(r, 1 - 2 * gamma);
+    const TSection atFeed = eq.Section(L);
+    return eq.FrictionGradient(tauCavity, atFeed) * std::pow(r, -gamma / 2)
+           - eq.InertiaGradient(qEnd * L, qEnd, atFeed) * std::pow(r, 1 - 2 * gamma);
 }
 
 // The exponent k of the gradient's local power law g ∝ s^k, from g(s) and g(s/2).

@@ -23,21 +23,21 @@ TGeneralStation StationAt(const TSolvedCavity& c, double x, double s, double Q, 
                           std::optional<double> residenceBefore)
 {
     const TCavityEquations& eq = c.equations;
-    const TDieProfiles& p = eq.Profiles();
+    const TSection at = eq.Section(s);
     TGeneralStation st;
     st.x = x;
     st.P = P;
     st.Q = Q;
-    st.q = eq.SlotFlow(P, s);
+    st.q = eq.SlotFlow(P, at);
     st.QDiff = 100 * (st.q / c.meanOutflow - 1);
-    st.tauSlot = eq.SlotStress(P, s);
-    st.SRs = eq.SlotShearRate(P, s);
+    st.tauSlot = eq.SlotStress(P, at);
+    st.SRs = eq.SlotShearRate(P, at);
     st.VISs = st.SRs > 0 ? st.tauSlot / st.SRs : kInfinity;
-    st.A = p.Area(s);
-    st.Pe = p.Perimeter(s);
-    st.Ls = p.Land(s);
-    st.H = p.Gap(s);
-    st.T = p.Temperature(s);
+    st.A = at.A;
+    st.Pe = at.Pe;
+    st.Ls = at.Ls;
+    st.H = at.H;
+    st.T = eq.Profiles().Temperature(s);
     if (residenceBefore && st.q > 0) st.residenceTime = *residenceBefore + st.H * st.Ls / st.q;
     return st;
 }
@@ -101,8 +101,9 @@ std::vector<TGeneralStation> SolutionStations(const TSolvedCavity& c, int statio
         const TCavityState& y = c.run.landings[static_cast<std::size_t>(stationCount - 2 - i)];
         const double s = StationDistance(L, i, stationCount);
         TGeneralStation st = StationAt(c, StationPosition(L, i, stationCount), s, y[kQ], y[kP], atFeed[kJ] - y[kJ]);
-        st.tauCavity = c.equations.CavityStress(y[kQ], s);
-        const double Gamma = c.equations.CavityShearRate(y[kQ], s);
+        const TSection at = c.equations.Section(s);
+        st.tauCavity = c.equations.CavityStress(y[kQ], at);
+        const double Gamma = c.equations.CavityShearRate(y[kQ], at);
         st.SRc = Gamma;
         if (Gamma > 0) st.VISc = st.tauCavity / Gamma;
         stations.push_back(st);
