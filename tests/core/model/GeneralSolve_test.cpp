@@ -269,6 +269,28 @@ TEST(Tolerance, TighteningFrom1e8To1e10ChangesNothingBeyond1e7)
     }
 }
 
+// At a loose tolerance the stations between the steps come from the stepper's
+// dense output; they too must keep the promise of 100 × the tolerance.
+TEST(Tolerance, At1e6EveryStationIsWithin100TolerancesOfTheTightSolve)
+{
+    for (TNamedCase named : VariedCases()) {
+        TGeneralCase c = named.generalCase;
+        c.numerics.relativeTolerance = 1e-6;
+        const TGeneralSolution loose = SolveGeneralCase(c);
+        c.numerics.relativeTolerance = 1e-10;
+        const TGeneralSolution tight = SolveGeneralCase(c);
+        SCOPED_TRACE(named.name);
+        EXPECT_TRUE(RelativelyNear(loose.entrancePressure, tight.entrancePressure, 1e-4));
+        EXPECT_TRUE(RelativelyNear(1 - loose.uniformity, 1 - tight.uniformity, 1e-4));
+        for (std::size_t i = 0; i < tight.stations.size(); ++i) {
+            const TGeneralStation &a = loose.stations[i], &b = tight.stations[i];
+            EXPECT_TRUE(RelativelyNear(a.P, b.P, 1e-4)) << "x = " << b.x;
+            EXPECT_TRUE(RelativelyNear(a.q, b.q, 1e-4)) << "x = " << b.x;
+            EXPECT_NEAR(a.Q, b.Q, std::max(1e-4 * b.Q, 1e-9 * c.process.flow)) << "x = " << b.x;
+        }
+    }
+}
+
 // ---- Scaling without inertia -----------------------------------------------------
 TEST(PowerLawScaling, FlowAndConsistencyLeaveTheDistributionAndScaleThePressure)
 {
