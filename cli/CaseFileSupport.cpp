@@ -83,10 +83,13 @@ bool OutputsAreApart(const std::string& input, const std::vector<TNamedOutput>& 
             if (earlier.name.empty()) continue;
             const bool bothStandard = output.name == kStandardOutputName && earlier.name == kStandardOutputName;
             const bool oneStandard = output.name == kStandardOutputName || earlier.name == kStandardOutputName;
-            if (bothStandard || (!oneStandard && NameTheSameFile(output.name, earlier.name))) {
-                WriteMessageLine(earlier.option + " and " + output.option + " name the same " +
-                                 (bothStandard ? std::string("standard output") : "file " + Quoted(output.name)) +
-                                 "; each output needs a file of its own.");
+            if (bothStandard) {
+                WriteMessageLine(earlier.option + " and " + output.option + " cannot both write to standard output.");
+                return false;
+            }
+            if (!oneStandard && NameTheSameFile(output.name, earlier.name)) {
+                WriteMessageLine(earlier.option + " and " + output.option + " name the same file " +
+                                 Quoted(output.name) + "; each output needs a file of its own.");
                 return false;
             }
         }
