@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -176,6 +177,53 @@ TEST_F(CliCaseFileTest, AnOutputThatCannotBeWrittenEndsWithFive) {
     const testing::CliRun run = Cli("solve '" + kExamples + "/power-law.json' --csv missing/out.csv");
     EXPECT_EQ(run.status, 5);
     EXPECT_EQ(run.err, "\"missing/out.csv\" cannot be written: No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace fluvane
+
+namespace fluvane {
+namespace {
+
+class CliCaseFileSweepTest : public ::testing::Test {
+protected:
+    testing::TempDirectory directory_;
+};
+
+TEST_F(CliCaseFileSweepTest, TheGridIsTheSameBytesForAnyNumberOfThreads) {
+    const std::string sweep = "sweep '" + kExamples + "/power-law.json' --vary fluid.n=0.4:0.6:3 "
+                              "--vary die.land.end_cm=2.3,2.5 --vary process.temperature_C=20,30";
+    const testing::CliRun one = testing::RunCommandLine(sweep + " -j 1 -o one.csv");
+    const testing::CliRun two = testing::RunCommandLine(sweep + " -j 2 -o two.csv --json two.json");
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(two.status, 0) << two.err;
+    const std::string csv = FileBytes("one.csv");
+    EXPECT_EQ(FileBytes("two.csv"), csv);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "fluid.n,die.land.end_cm,process.temperature_C,outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,"
+              "q_diff_max_pct,sweeps,message");
+    // 3 × 2 × 2 cases, the last axis fastest.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 13);
+    EXPECT_NE(csv.find("\n0.4,2.3,20,converged,"), std::string::npos);
+    EXPECT_NE(csv.find("\n0.4,2.3,30,converged,"), std::string::npos);
+
+    // The row of the example's own values has the figures of its solve.
+    ASSERT_EQ(testing::RunCommandLine("solve '" + kExamples + "/power-law.json' --json solved.json").status, 0);
+    const Json solved = Json::parse(FileBytes("solved.json"));
+    const Json cases = Json::parse(FileBytes("two.json"))["cases"];
+    const Json& own = cases[2 * 2 * 1 + 2 * 1 + 0];  // n = 0.5, end_cm = 2.5, 20 °C (no temperature law: as at 25 °C)
+    EXPECT_EQ(own["values"]["fluid.n"], 0.5);
+    EXPECT_EQ(own["values"]["die.land.end_cm"], 2.5);
+    EXPECT_EQ(own["entrance_pressure_Pa"], solved["entrance_pressure_Pa"]);
+    EXPECT_EQ(own["uniformity"], solved["uniformity"]);
+}
+
+TEST_F(CliCaseFileSweepTest, ANameThatIsNoNumberOfTheCaseEndsWithTwo) {
+    const testing::CliRun run =
+        testing::RunCommandLine("sweep '" + kExamples + "/power-law.json' --vary fluid.eta_inf_Pa_s=1,2 -o s.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "--vary fluid.eta_inf_Pa_s: is not a number of this case\n");
+    EXPECT_FALSE(fs::exists("s.csv"));
 }
 
 }  // namespace
