@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CalculationRun.h"
+#include "run/CalculationRun.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The whole analysis of the default case, in memory.
 #include <benchmark/benchmark.h>
 
-#include "EntrancePressureIteration.h"
-#include "NumberText.h"
+#include "engine/EntrancePressureIteration.h"
+#include "textfiles/NumberText.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Lend=2.3:2.7:50) on 1 and 2 threads; items per second are cases per second.
 #include <benchmark/benchmark.h>
 
-#include "NumberText.h"
-#include "ParameterNames.h"
-#include "SweepGrid.h"
+#include "textfiles/NumberText.h"
+#include "engine/ParameterNames.h"
+#include "study/SweepGrid.h"
 
 namespace {
 

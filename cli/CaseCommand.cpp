@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <string>
 
-#include "CaseFileCommands.h"
-#include "CaseFileSupport.h"
-#include "ClassicCase.h"
-#include "ConsoleOutput.h"
-#include "ExportFile.h"
-#include "NumberText.h"
-#include "StudyCommandSupport.h"
+#include "cli/CaseFileCommands.h"
+#include "cli/CaseFileSupport.h"
+#include "run/ClassicCase.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/ExportFile.h"
+#include "textfiles/NumberText.h"
+#include "cli/StudyCommandSupport.h"
 #include "textfiles/GeneralCaseJson.h"
 
 namespace fluvane::cli {

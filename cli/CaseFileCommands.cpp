@@ -1,4 +1,4 @@
-#include "CaseFileCommands.h"
+#include "cli/CaseFileCommands.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "CaseFileSupport.h"
+#include "cli/CaseFileSupport.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "ConsoleOutput.h"
-#include "ExportFile.h"
-#include "SameFile.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/ExportFile.h"
+#include "cli/SameFile.h"
 #include "model/ModelErrors.h"
 #include "textfiles/GeneralCaseJson.h"
 #include "textfiles/WholeFileWrite.h"

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <string>
 
-#include "CaseFileStudies.h"
-#include "CaseFileSupport.h"
-#include "ConsoleOutput.h"
-#include "GeneralSweep.h"
-#include "OperatingRange.h"
-#include "ProgressBar.h"
-#include "ShortestNumber.h"
-#include "StudyCommandSupport.h"
-#include "StudyJson.h"
-#include "SweepCsv.h"
+#include "cli/CaseFileStudies.h"
+#include "cli/CaseFileSupport.h"
+#include "cli/ConsoleOutput.h"
+#include "study/GeneralSweep.h"
+#include "study/OperatingRange.h"
+#include "cli/ProgressBar.h"
+#include "textfiles/ShortestNumber.h"
+#include "cli/StudyCommandSupport.h"
+#include "cli/StudyJson.h"
+#include "cli/SweepCsv.h"
 #include "model/ModelErrors.h"
 #include "textfiles/GeneralCaseJson.h"
 

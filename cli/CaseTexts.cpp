@@ -1,10 +1,10 @@
-#include "CaseTexts.h"
+#include "cli/CaseTexts.h"
 
 #include <algorithm>
 
-#include "ConsoleOutput.h"
-#include "DataFile.h"
-#include "NumberText.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/DataFile.h"
+#include "textfiles/NumberText.h"
 
 namespace fluvane::cli {
 

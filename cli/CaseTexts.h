@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "CalculationRun.h"
+#include "run/CalculationRun.h"
 
 namespace fluvane::cli {
 

@@ -1,19 +1,19 @@
-#include "ClassicSolve.h"
+#include "cli/ClassicSolve.h"
 
 #include <new>
 
-#include "CalculationRun.h"
-#include "CaseFileCommands.h"
-#include "ClassicCase.h"
-#include "ConsoleMessages.h"
-#include "ConsoleOutput.h"
-#include "Errors.h"
-#include "ExportFile.h"
-#include "InputNotices.h"
-#include "ProcessGuards.h"
-#include "ResultJson.h"
-#include "ResultRecord.h"
-#include "StationCsv.h"
+#include "run/CalculationRun.h"
+#include "cli/CaseFileCommands.h"
+#include "run/ClassicCase.h"
+#include "cli/ConsoleMessages.h"
+#include "cli/ConsoleOutput.h"
+#include "engine/Errors.h"
+#include "cli/ExportFile.h"
+#include "run/InputNotices.h"
+#include "run/ProcessGuards.h"
+#include "textfiles/ResultJson.h"
+#include "textfiles/ResultRecord.h"
+#include "textfiles/StationCsv.h"
 #include "model/ModelErrors.h"
 
 namespace fluvane::cli {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CaseFileSupport.h"
+#include "cli/CaseFileSupport.h"
 #include "model/GeneralCase.h"
 
 namespace fluvane::cli {

@@ -1,9 +1,9 @@
-#include "ConsoleMessages.h"
+#include "cli/ConsoleMessages.h"
 
 #include <iostream>
 
-#include "ConsoleOutput.h"
-#include "ResultFileLines.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/ResultFileLines.h"
 
 namespace fluvane::cli {
 

@@ -3,7 +3,7 @@
 // line on standard error, and the summary lines of a finished run on standard
 // output, or on standard error when standard output is the result file itself.
 
-#include "CalculationRun.h"
+#include "run/CalculationRun.h"
 
 namespace fluvane::cli {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "ConsoleOutput.h"
-#include "DesignRule.h"
-#include "NumberText.h"
-#include "ShortestNumber.h"
-#include "StudyCommandSupport.h"
-#include "StudyCommands.h"
-#include "StudyJson.h"
+#include "cli/ConsoleOutput.h"
+#include "study/DesignRule.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/ShortestNumber.h"
+#include "cli/StudyCommandSupport.h"
+#include "cli/StudyCommands.h"
+#include "cli/StudyJson.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "ExportFile.h"
+#include "cli/ExportFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "LineFile.h"
+#include "textfiles/LineFile.h"
 
 namespace fluvane {
 

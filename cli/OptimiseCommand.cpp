@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleOutput.h"
-#include "NumberText.h"
-#include "Optimiser.h"
-#include "ParameterNames.h"
-#include "PressureUnits.h"
-#include "ProgressBar.h"
-#include "ShortestNumber.h"
-#include "StudyCommandSupport.h"
-#include "StudyCommands.h"
-#include "StudyJson.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/NumberText.h"
+#include "study/Optimiser.h"
+#include "engine/ParameterNames.h"
+#include "engine/PressureUnits.h"
+#include "cli/ProgressBar.h"
+#include "textfiles/ShortestNumber.h"
+#include "cli/StudyCommandSupport.h"
+#include "cli/StudyCommands.h"
+#include "cli/StudyJson.h"
 
 namespace fluvane {
 

@@ -1,9 +1,9 @@
-#include "RunCommand.h"
+#include "cli/RunCommand.h"
 
-#include "CaseTexts.h"
-#include "ConsoleMessages.h"
-#include "ConsoleOutput.h"
-#include "SameFile.h"
+#include "cli/CaseTexts.h"
+#include "cli/ConsoleMessages.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/SameFile.h"
 
 namespace fluvane::cli {
 

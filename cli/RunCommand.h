@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "RunExports.h"
+#include "cli/RunExports.h"
 
 namespace fluvane::cli {
 

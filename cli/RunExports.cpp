@@ -1,14 +1,14 @@
-#include "RunExports.h"
+#include "cli/RunExports.h"
 
 #include <cmath>
 #include <limits>
 
-#include "ConsoleOutput.h"
-#include "ExportFile.h"
-#include "ResultFile.h"
-#include "ResultJson.h"
-#include "ResultRecord.h"
-#include "StationCsv.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/ExportFile.h"
+#include "textfiles/ResultFile.h"
+#include "textfiles/ResultJson.h"
+#include "textfiles/ResultRecord.h"
+#include "textfiles/StationCsv.h"
 
 namespace fluvane {
 

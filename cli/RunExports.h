@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "CalculationRun.h"
+#include "run/CalculationRun.h"
 
 namespace fluvane {
 

@@ -5,14 +5,14 @@
 #include <iostream>
 #include <string>
 
-#include "CaseFileCommands.h"
-#include "CaseFileSupport.h"
-#include "ClassicSolve.h"
-#include "ConsoleOutput.h"
-#include "ExportFile.h"
-#include "NumberText.h"
-#include "PressureUnits.h"
-#include "StudyCommandSupport.h"
+#include "cli/CaseFileCommands.h"
+#include "cli/CaseFileSupport.h"
+#include "cli/ClassicSolve.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/ExportFile.h"
+#include "textfiles/NumberText.h"
+#include "engine/PressureUnits.h"
+#include "cli/StudyCommandSupport.h"
 #include "model/GeneralSolve.h"
 #include "model/ModelErrors.h"
 #include "textfiles/GeneralSolutionCsv.h"

@@ -1,17 +1,17 @@
-#include "StudyCommandSupport.h"
+#include "cli/StudyCommandSupport.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "CalculationRun.h"
-#include "CaseTexts.h"
-#include "ConsoleOutput.h"
-#include "DataFileText.h"
-#include "SameFile.h"
-#include "Errors.h"
-#include "NumberText.h"
-#include "PressureUnits.h"
-#include "ResultFileLines.h"
+#include "run/CalculationRun.h"
+#include "cli/CaseTexts.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/DataFileText.h"
+#include "cli/SameFile.h"
+#include "engine/Errors.h"
+#include "textfiles/NumberText.h"
+#include "engine/PressureUnits.h"
+#include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 

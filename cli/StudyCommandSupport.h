@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisParameters.h"
-#include "CaseFigures.h"
+#include "engine/AnalysisParameters.h"
+#include "study/CaseFigures.h"
 
 namespace fluvane {
 

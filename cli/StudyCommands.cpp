@@ -1,4 +1,4 @@
-#include "StudyCommands.h"
+#include "cli/StudyCommands.h"
 
 #include <string_view>
 

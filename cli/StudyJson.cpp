@@ -1,8 +1,8 @@
-#include "StudyJson.h"
+#include "cli/StudyJson.h"
 
 #include <cmath>
 
-#include "ParameterNames.h"
+#include "engine/ParameterNames.h"
 
 namespace fluvane {
 

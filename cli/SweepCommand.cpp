@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "CaseFileStudies.h"
-#include "ConsoleOutput.h"
-#include "NumberText.h"
-#include "OperatingRange.h"
-#include "ParameterNames.h"
-#include "ProgressBar.h"
-#include "ShortestNumber.h"
-#include "StudyCommandSupport.h"
-#include "StudyCommands.h"
-#include "StudyJson.h"
-#include "SweepCsv.h"
-#include "SweepGrid.h"
+#include "cli/CaseFileStudies.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/NumberText.h"
+#include "study/OperatingRange.h"
+#include "engine/ParameterNames.h"
+#include "cli/ProgressBar.h"
+#include "textfiles/ShortestNumber.h"
+#include "cli/StudyCommandSupport.h"
+#include "cli/StudyCommands.h"
+#include "cli/StudyJson.h"
+#include "cli/SweepCsv.h"
+#include "study/SweepGrid.h"
 
 namespace fluvane {
 

@@ -1,9 +1,9 @@
-#include "SweepCsv.h"
+#include "cli/SweepCsv.h"
 
 #include <cmath>
 
-#include "ParameterNames.h"
-#include "ShortestNumber.h"
+#include "engine/ParameterNames.h"
+#include "textfiles/ShortestNumber.h"
 
 namespace fluvane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisParameters.h"
-#include "CaseFigures.h"
-#include "SweepAxes.h"
+#include "engine/AnalysisParameters.h"
+#include "study/CaseFigures.h"
+#include "study/SweepAxes.h"
 
 namespace fluvane {
 

@@ -7,14 +7,14 @@
 #include <new>
 #include <string>
 
-#include "AnalysisParameters.h"
-#include "CaseFileCommands.h"
-#include "ConsoleOutput.h"
-#include "NumberText.h"
-#include "ProcessGuards.h"
-#include "RunCommand.h"
-#include "RunExports.h"
-#include "StudyCommands.h"
+#include "engine/AnalysisParameters.h"
+#include "cli/CaseFileCommands.h"
+#include "cli/ConsoleOutput.h"
+#include "textfiles/NumberText.h"
+#include "run/ProcessGuards.h"
+#include "cli/RunCommand.h"
+#include "cli/RunExports.h"
+#include "cli/StudyCommands.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "FloatingPointFaults.h"
+#include "engine/FloatingPointFaults.h"
 
 namespace fluvane {
 

@@ -1,11 +1,11 @@
-#include "DieProfile.h"
+#include "engine/DieProfile.h"
 
 #include <cmath>
 
-#include "FaultReplay.h"
-#include "FaultReplayScope.h"
-#include "FloatingPointFaults.h"
-#include "Power.h"
+#include "engine/FaultReplay.h"
+#include "engine/FaultReplayScope.h"
+#include "engine/FloatingPointFaults.h"
+#include "engine/Power.h"
 
 namespace fluvane {
 

@@ -2,8 +2,8 @@
 // The die width divided into 50 segments, and the cavity and slot geometry at
 // the start of each.
 
-#include "AnalysisParameters.h"
-#include "FlowSolution.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/FlowSolution.h"
 
 namespace fluvane {
 

@@ -1,13 +1,13 @@
-#include "EntrancePressureIteration.h"
+#include "engine/EntrancePressureIteration.h"
 
 #include <cmath>
 
-#include "DieProfile.h"
-#include "FaultReplay.h"
-#include "FaultReplayScope.h"
-#include "FloatingPointFaults.h"
-#include "FluidModel.h"
-#include "ManifoldEquations.h"
+#include "engine/DieProfile.h"
+#include "engine/FaultReplay.h"
+#include "engine/FaultReplayScope.h"
+#include "engine/FloatingPointFaults.h"
+#include "engine/FluidModel.h"
+#include "engine/ManifoldEquations.h"
 
 namespace fluvane {
 

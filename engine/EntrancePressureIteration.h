@@ -5,10 +5,10 @@
 #include <array>
 #include <optional>
 
-#include "AnalysisParameters.h"
-#include "FlowSolution.h"
-#include "FluidModel.h"
-#include "ManifoldEquations.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/FlowSolution.h"
+#include "engine/FluidModel.h"
+#include "engine/ManifoldEquations.h"
 
 namespace fluvane {
 

@@ -1,10 +1,10 @@
-#include "FaultReplay.h"
+#include "engine/FaultReplay.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "CheckedExtended.h"
-#include "DieProfile.h"
+#include "engine/CheckedExtended.h"
+#include "engine/DieProfile.h"
 
 namespace fluvane {
 

@@ -9,9 +9,9 @@
 // FaultReplayScope.h); the flags must be clear when a replay starts. The
 // operands of an operation are evaluated left to right.
 
-#include "AnalysisParameters.h"
-#include "FlowSolution.h"
-#include "ManifoldEquations.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/FlowSolution.h"
+#include "engine/ManifoldEquations.h"
 
 namespace fluvane {
 

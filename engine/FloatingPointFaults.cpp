@@ -1,8 +1,8 @@
-#include "FloatingPointFaults.h"
+#include "engine/FloatingPointFaults.h"
 
 #include <utility>
 
-#include "FaultReplayScope.h"
+#include "engine/FaultReplayScope.h"
 
 namespace fluvane {
 

@@ -7,7 +7,7 @@
 
 #include <cfenv>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "FluidModel.h"
+#include "engine/FluidModel.h"
 
 #include <bit>
 #include <cassert>
@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "DieProfile.h"
-#include "FaultReplay.h"
-#include "FaultReplayScope.h"
-#include "FloatingPointFaults.h"
-#include "Power.h"
+#include "engine/DieProfile.h"
+#include "engine/FaultReplay.h"
+#include "engine/FaultReplayScope.h"
+#include "engine/FloatingPointFaults.h"
+#include "engine/Power.h"
 
 namespace fluvane {
 

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "AnalysisParameters.h"
-#include "FlowSolution.h"
-#include "Power.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/FlowSolution.h"
+#include "engine/Power.h"
 
 namespace fluvane {
 

@@ -1,13 +1,13 @@
-#include "ManifoldEquations.h"
+#include "engine/ManifoldEquations.h"
 
 #include <cassert>
 #include <type_traits>
 
-#include "DieProfile.h"
-#include "FaultReplay.h"
-#include "FaultReplayScope.h"
-#include "FloatingPointFaults.h"
-#include "Power.h"
+#include "engine/DieProfile.h"
+#include "engine/FaultReplay.h"
+#include "engine/FaultReplayScope.h"
+#include "engine/FloatingPointFaults.h"
+#include "engine/Power.h"
 
 namespace fluvane {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "AnalysisParameters.h"
-#include "FlowSolution.h"
-#include "Power.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/FlowSolution.h"
+#include "engine/Power.h"
 
 namespace fluvane {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "AnalysisParameters.h"
+#include "engine/AnalysisParameters.h"
 
 namespace fluvane {
 

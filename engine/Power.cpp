@@ -1,10 +1,10 @@
-#include "Power.h"
+#include "engine/Power.h"
 
 #include <cmath>
 
-#include "FaultReplay.h"
-#include "FaultReplayScope.h"
-#include "FloatingPointFaults.h"
+#include "engine/FaultReplay.h"
+#include "engine/FaultReplayScope.h"
+#include "engine/FloatingPointFaults.h"
 
 namespace fluvane {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ExtendedExpLog.h"
-#include "FloatingPointFaults.h"
+#include "engine/ExtendedExpLog.h"
+#include "engine/FloatingPointFaults.h"
 
 namespace fluvane {
 

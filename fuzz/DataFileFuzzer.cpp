@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "DataFile.h"
-#include "FuzzCheck.h"
+#include "textfiles/DataFile.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <cstring>
 #include <string>
 
-#include "Errors.h"
-#include "FuzzCheck.h"
-#include "NumberText.h"
+#include "engine/Errors.h"
+#include "fuzz/FuzzCheck.h"
+#include "textfiles/NumberText.h"
 
 namespace {
 

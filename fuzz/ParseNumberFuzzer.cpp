@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "Errors.h"
-#include "FuzzCheck.h"
-#include "NumberText.h"
+#include "engine/Errors.h"
+#include "fuzz/FuzzCheck.h"
+#include "textfiles/NumberText.h"
 
 namespace {
 

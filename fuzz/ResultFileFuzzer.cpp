@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
-#include "NumberText.h"
-#include "ResultFileLines.h"
-#include "ResultFileReader.h"
+#include "fuzz/FuzzCheck.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/ResultFileLines.h"
+#include "textfiles/ResultFileReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CalculationRun.h"
+#include "run/CalculationRun.h"
 
 #include <cmath>
 #include <exception>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "InputNotices.h"
-#include "NumberText.h"
-#include "ProcessGuards.h"
-#include "ResultFile.h"
-#include "ShortestNumber.h"
+#include "engine/Errors.h"
+#include "run/InputNotices.h"
+#include "textfiles/NumberText.h"
+#include "run/ProcessGuards.h"
+#include "textfiles/ResultFile.h"
+#include "textfiles/ShortestNumber.h"
 
 namespace fluvane {
 

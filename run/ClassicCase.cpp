@@ -1,4 +1,4 @@
-#include "ClassicCase.h"
+#include "run/ClassicCase.h"
 
 #include "model/ModelErrors.h"
 #include "textfiles/GeneralCaseKeys.h"

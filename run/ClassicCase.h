@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "AnalysisParameters.h"
+#include "engine/AnalysisParameters.h"
 #include "model/GeneralCase.h"
 
 namespace fluvane {

@@ -1,9 +1,9 @@
-#include "InputNotices.h"
+#include "run/InputNotices.h"
 
 #include <cctype>
 
-#include "ParameterNames.h"
-#include "ShortestNumber.h"
+#include "engine/ParameterNames.h"
+#include "textfiles/ShortestNumber.h"
 
 namespace fluvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisParameters.h"
+#include "engine/AnalysisParameters.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "ProcessGuards.h"
+#include "run/ProcessGuards.h"
 
 #include <signal.h>
 

@@ -1,10 +1,10 @@
-#include "CaseFigures.h"
+#include "study/CaseFigures.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "EntrancePressureIteration.h"
-#include "Errors.h"
+#include "engine/EntrancePressureIteration.h"
+#include "engine/Errors.h"
 
 namespace fluvane {
 

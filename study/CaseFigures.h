@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "AnalysisParameters.h"
-#include "EntrancePressureIteration.h"
-#include "FlowSolution.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/EntrancePressureIteration.h"
+#include "engine/FlowSolution.h"
 
 namespace fluvane {
 

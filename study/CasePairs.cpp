@@ -1,10 +1,10 @@
-#include "CasePairs.h"
+#include "study/CasePairs.h"
 
 #include <exception>
 #include <memory>
 
-#include "EntrancePressureIteration.h"
-#include "ManifoldEquations.h"
+#include "engine/EntrancePressureIteration.h"
+#include "engine/ManifoldEquations.h"
 
 namespace fluvane {
 

@@ -1,9 +1,9 @@
-#include "DesignRule.h"
+#include "study/DesignRule.h"
 
 #include <cmath>
 #include <sstream>
 
-#include "FlowSolution.h"
+#include "engine/FlowSolution.h"
 
 namespace fluvane {
 

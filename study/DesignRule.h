@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "AnalysisParameters.h"
+#include "engine/AnalysisParameters.h"
 
 namespace fluvane {
 

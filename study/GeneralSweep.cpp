@@ -1,4 +1,4 @@
-#include "GeneralSweep.h"
+#include "study/GeneralSweep.h"
 
 #include <algorithm>
 #include <mutex>

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "CaseFigures.h"
-#include "ParallelCases.h"
-#include "SweepAxes.h"
+#include "study/CaseFigures.h"
+#include "study/ParallelCases.h"
+#include "study/SweepAxes.h"
 #include "model/GeneralCase.h"
 
 namespace fluvane {

@@ -1,4 +1,4 @@
-#include "OperatingRange.h"
+#include "study/OperatingRange.h"
 
 namespace fluvane {
 

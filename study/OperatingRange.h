@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "CaseFigures.h"
+#include "study/CaseFigures.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "Optimiser.h"
+#include "study/Optimiser.h"
 
 #include <nlopt.hpp>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <mutex>
 
-#include "DesignRule.h"
-#include "FlowSolution.h"
+#include "study/DesignRule.h"
+#include "engine/FlowSolution.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "ParallelCases.h"
+#include "study/ParallelCases.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-#include "CasePairs.h"
+#include "study/CasePairs.h"
 
 namespace fluvane {
 

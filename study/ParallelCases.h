@@ -9,8 +9,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "AnalysisParameters.h"
-#include "CaseFigures.h"
+#include "engine/AnalysisParameters.h"
+#include "study/CaseFigures.h"
 
 namespace fluvane {
 

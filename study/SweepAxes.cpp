@@ -1,10 +1,10 @@
-#include "SweepAxes.h"
+#include "study/SweepAxes.h"
 
 #include <charconv>
 #include <cmath>
 #include <set>
 
-#include "ParameterNames.h"
+#include "engine/ParameterNames.h"
 
 namespace fluvane {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "SweepGrid.h"
+#include "study/SweepGrid.h"
 
 namespace fluvane {
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "AnalysisParameters.h"
-#include "CaseFigures.h"
-#include "ParallelCases.h"
-#include "SweepAxes.h"
+#include "engine/AnalysisParameters.h"
+#include "study/CaseFigures.h"
+#include "study/ParallelCases.h"
+#include "study/SweepAxes.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "textfiles/DataFile.h"
 
 namespace fluvane {
 

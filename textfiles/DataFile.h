@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "AnalysisParameters.h"
+#include "engine/AnalysisParameters.h"
 
 namespace fluvane {
 

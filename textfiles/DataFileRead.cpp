@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "DataFile.h"
+#include "textfiles/DataFile.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "DataFileText.h"
+#include "textfiles/DataFileText.h"
 
 #include <array>
 

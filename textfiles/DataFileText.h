@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "DataFile.h"
+#include "textfiles/DataFile.h"
 
 namespace fluvane {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "NumberText.h"
-#include "PowerOfTen.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/PowerOfTen.h"
 
 namespace fluvane {
 

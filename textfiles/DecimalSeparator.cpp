@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "NumberText.h"
+#include "textfiles/NumberText.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "FileReplacement.h"
+#include "textfiles/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "LineFile.h"
+#include "textfiles/LineFile.h"
 
 namespace fluvane {
 

@@ -1,7 +1,7 @@
 #include <cerrno>
 #include <string>
 
-#include "ResultFile.h"
+#include "textfiles/ResultFile.h"
 
 namespace fluvane {
 

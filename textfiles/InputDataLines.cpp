@@ -1,7 +1,7 @@
 #include <array>
 
-#include "NumberText.h"
-#include "ResultFileLines.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "LineFile.h"
+#include "textfiles/LineFile.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <ctime>
 
-#include "Errors.h"
-#include "ResultFile.h"
+#include "engine/Errors.h"
+#include "textfiles/ResultFile.h"
 
 namespace fluvane {
 

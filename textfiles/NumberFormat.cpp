@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "NumberText.h"
+#include "textfiles/NumberText.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "textfiles/NumberText.h"
 
 namespace fluvane {
 

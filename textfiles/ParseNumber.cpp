@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "Errors.h"
-#include "NumberText.h"
-#include "PowerOfTen.h"
+#include "engine/Errors.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/PowerOfTen.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "PowerOfTen.h"
+#include "textfiles/PowerOfTen.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "ResultFile.h"
+#include "textfiles/ResultFile.h"
 
 #include <fcntl.h>
 
-#include "FileReplacement.h"
-#include "LineFile.h"
-#include "ResultFileLines.h"
+#include "textfiles/FileReplacement.h"
+#include "textfiles/LineFile.h"
+#include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "ResultFileNumber.h"
+#include "textfiles/ResultFileNumber.h"
 
 #include <algorithm>
 #include <charconv>

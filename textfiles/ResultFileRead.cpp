@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "ResultFileReader.h"
+#include "textfiles/ResultFileReader.h"
 
 namespace fluvane {
 

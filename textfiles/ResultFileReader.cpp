@@ -1,4 +1,4 @@
-#include "ResultFileReader.h"
+#include "textfiles/ResultFileReader.h"
 
 #include <cctype>
 #include <cfenv>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "DieProfile.h"
-#include "ParameterNames.h"
-#include "PressureUnits.h"
-#include "ResultFileLines.h"
-#include "ResultFileNumber.h"
+#include "engine/DieProfile.h"
+#include "engine/ParameterNames.h"
+#include "engine/PressureUnits.h"
+#include "textfiles/ResultFileLines.h"
+#include "textfiles/ResultFileNumber.h"
 
 namespace fluvane {
 

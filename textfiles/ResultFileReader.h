@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Errors.h"
-#include "ResultRecord.h"
+#include "engine/Errors.h"
+#include "textfiles/ResultRecord.h"
 
 namespace fluvane {
 

@@ -1,12 +1,12 @@
-#include "ResultJson.h"
+#include "textfiles/ResultJson.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "EntrancePressureIteration.h"
-#include "ParameterNames.h"
-#include "StationColumns.h"
+#include "engine/EntrancePressureIteration.h"
+#include "engine/ParameterNames.h"
+#include "textfiles/StationColumns.h"
 
 namespace fluvane {
 

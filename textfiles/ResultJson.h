@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "AnalysisParameters.h"
-#include "ResultRecord.h"
+#include "engine/AnalysisParameters.h"
+#include "textfiles/ResultRecord.h"
 
 namespace fluvane {
 

@@ -1,6 +1,6 @@
-#include "NumberText.h"
-#include "PressureUnits.h"
-#include "ResultFileLines.h"
+#include "textfiles/NumberText.h"
+#include "engine/PressureUnits.h"
+#include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 

@@ -1,4 +1,4 @@
-#include "ResultRecord.h"
+#include "textfiles/ResultRecord.h"
 
 namespace fluvane {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <limits>
 
-#include "AnalysisParameters.h"
-#include "EntrancePressureIteration.h"
-#include "FlowSolution.h"
+#include "engine/AnalysisParameters.h"
+#include "engine/EntrancePressureIteration.h"
+#include "engine/FlowSolution.h"
 
 namespace fluvane {
 

@@ -1,10 +1,10 @@
-#include "ShortestNumber.h"
+#include "textfiles/ShortestNumber.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "NumberText.h"
+#include "textfiles/NumberText.h"
 
 namespace fluvane {
 

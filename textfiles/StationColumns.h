@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ResultRecord.h"
+#include "textfiles/ResultRecord.h"
 
 namespace fluvane {
 

@@ -1,7 +1,7 @@
-#include "StationCsv.h"
+#include "textfiles/StationCsv.h"
 
-#include "ShortestNumber.h"
-#include "StationColumns.h"
+#include "textfiles/ShortestNumber.h"
+#include "textfiles/StationColumns.h"
 
 namespace fluvane {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ResultRecord.h"
+#include "textfiles/ResultRecord.h"
 
 namespace fluvane {
 

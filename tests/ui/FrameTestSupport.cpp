@@ -1,11 +1,11 @@
-#include "FrameTestSupport.h"
+#include "tests/ui/FrameTestSupport.h"
 
 #include <QFile>
 #include <QTest>
 
-#include "CalculationRun.h"
-#include "EntrancePressureIteration.h"
-#include "ResultFile.h"
+#include "run/CalculationRun.h"
+#include "engine/EntrancePressureIteration.h"
+#include "textfiles/ResultFile.h"
 
 QStringList TScriptedPaths::ChooseFilesToOpen(QWidget*, const QString&, const QString&, const QString&) {
     if (toOpen.empty()) return {};

@@ -7,10 +7,10 @@
 #include <deque>
 #include <optional>
 
-#include "FlowSolution.h"
-#include "MainFrame.h"
-#include "PathChooser.h"
-#include "UiTestSupport.h"
+#include "engine/FlowSolution.h"
+#include "ui/form/MainFrame.h"
+#include "ui/common/PathChooser.h"
+#include "tests/ui/UiTestSupport.h"
 
 // Answers the menus' file dialogs with prepared paths; none left is Cancel.
 class TScriptedPaths : public TPathChooser {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "CalculationRun.h"
-#include "DataFileChooser.h"
-#include "MainWindow.h"
+#include "run/CalculationRun.h"
+#include "ui/form/DataFileChooser.h"
+#include "ui/form/Form1.h"
 
 // Records what the run and the window report instead of showing it.
 class TRecordedMessages : public fluvane::TRunMessages {

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CurrentDirectory.h"
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FileListBox.h"
-#include "UiTestSupport.h"
+#include "ui/browser/CurrentDirectory.h"
+#include "ui/browser/DirectoryListBox.h"
+#include "ui/browser/DriveComboBox.h"
+#include "ui/browser/FileListBox.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FileListBox.h"
-#include "FinishForm.h"
-#include "UiTestSupport.h"
+#include "ui/browser/FileListBox.h"
+#include "ui/form/FinishForm.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

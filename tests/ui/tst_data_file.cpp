@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DataFileDialog.h"
-#include "UiTestSupport.h"
+#include "ui/form/DataFileDialog.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

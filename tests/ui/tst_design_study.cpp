@@ -18,17 +18,17 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "DesignStudyDialog.h"
-#include "EntryNumber.h"
-#include "FormCase.h"
-#include "FrameTestSupport.h"
-#include "ParameterNames.h"
-#include "RunStatusBar.h"
-#include "StudyCharts.h"
-#include "StudyInputRow.h"
-#include "StudyPlotView.h"
-#include "StudyRunBar.h"
-#include "SweepGrid.h"
+#include "ui/studies/DesignStudyDialog.h"
+#include "ui/form/EntryNumber.h"
+#include "ui/form/FormCase.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "engine/ParameterNames.h"
+#include "ui/form/RunStatusBar.h"
+#include "ui/studies/StudyCharts.h"
+#include "ui/studies/StudyInputRow.h"
+#include "ui/studies/StudyPlotView.h"
+#include "ui/studies/StudyRunBar.h"
+#include "study/SweepGrid.h"
 
 namespace {
 

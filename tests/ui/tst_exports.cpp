@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QPushButton>
 
-#include "FrameTestSupport.h"
-#include "PlotPanel.h"
-#include "ResultViewer.h"
-#include "ShortestNumber.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/viewer/PlotPanel.h"
+#include "ui/viewer/ResultViewer.h"
+#include "textfiles/ShortestNumber.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BevelPanel.h"
-#include "FinishForm.h"
-#include "UiTestSupport.h"
+#include "ui/common/BevelPanel.h"
+#include "ui/form/FinishForm.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "CaptionedGroupBox.h"
-#include "FinishForm.h"
-#include "UiTestSupport.h"
+#include "ui/common/CaptionedGroupBox.h"
+#include "ui/form/FinishForm.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DataFile.h"
-#include "FluidDialog.h"
-#include "FrameTestSupport.h"
-#include "RunStatusBar.h"
+#include "textfiles/DataFile.h"
+#include "ui/form/FluidDialog.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/form/RunStatusBar.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

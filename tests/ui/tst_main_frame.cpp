@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FinishForm.h"
-#include "FrameTestSupport.h"
-#include "ResultViewer.h"
-#include "RunStatusBar.h"
+#include "ui/form/FinishForm.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/viewer/ResultViewer.h"
+#include "ui/form/RunStatusBar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "MountTable.h"
+#include "ui/browser/MountTable.h"
 
 namespace {
 

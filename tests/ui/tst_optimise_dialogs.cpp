@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DesignRule.h"
-#include "EntryNumber.h"
-#include "FormCase.h"
-#include "FrameTestSupport.h"
-#include "OptimiseDialog.h"
-#include "ParameterNames.h"
-#include "RunStatusBar.h"
-#include "StudyInputRow.h"
-#include "StudyRunBar.h"
-#include "UniformFlowDialog.h"
+#include "study/DesignRule.h"
+#include "ui/form/EntryNumber.h"
+#include "ui/form/FormCase.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/studies/OptimiseDialog.h"
+#include "engine/ParameterNames.h"
+#include "ui/form/RunStatusBar.h"
+#include "ui/studies/StudyInputRow.h"
+#include "ui/studies/StudyRunBar.h"
+#include "ui/studies/UniformFlowDialog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <new>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

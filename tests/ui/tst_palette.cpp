@@ -10,9 +10,9 @@
 #include <cmath>
 #include <optional>
 
-#include "CaptionedGroupBox.h"
-#include "FinishForm.h"
-#include "FrameTestSupport.h"
+#include "ui/common/CaptionedGroupBox.h"
+#include "ui/form/FinishForm.h"
+#include "tests/ui/FrameTestSupport.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "FileListBox.h"
-#include "FrameTestSupport.h"
-#include "PlotPanel.h"
-#include "PlotView.h"
-#include "ResultSummary.h"
-#include "ResultText.h"
-#include "DirectoryEntries.h"
-#include "ResultViewer.h"
+#include "ui/browser/FileListBox.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/viewer/PlotPanel.h"
+#include "ui/viewer/PlotView.h"
+#include "ui/viewer/ResultSummary.h"
+#include "ui/viewer/ResultText.h"
+#include "ui/browser/DirectoryEntries.h"
+#include "ui/viewer/ResultViewer.h"
 
 namespace {
 

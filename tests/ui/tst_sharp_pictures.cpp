@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BrowserIcons.h"
-#include "DieDiagram.h"
-#include "FrameTestSupport.h"
-#include "Icons.h"
-#include "ResultViewer.h"
+#include "ui/browser/BrowserIcons.h"
+#include "ui/form/DieDiagram.h"
+#include "tests/ui/FrameTestSupport.h"
+#include "ui/common/Icons.h"
+#include "ui/viewer/ResultViewer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <limits>
 #include <memory>
 
-#include "ColourScale.h"
-#include "ContourLines.h"
-#include "HeatMapItems.h"
-#include "StudyCharts.h"
-#include "UiTestSupport.h"
+#include "ui/charts/ColourScale.h"
+#include "ui/charts/ContourLines.h"
+#include "ui/studies/HeatMapItems.h"
+#include "ui/studies/StudyCharts.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

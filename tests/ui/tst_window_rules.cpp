@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ApplicationTitle.h"
-#include "CaptionedGroupBox.h"
-#include "FileListBox.h"
-#include "FinishForm.h"
-#include "NumberText.h"
-#include "QtRunMessages.h"
-#include "UiTestSupport.h"
+#include "ui/app/ApplicationTitle.h"
+#include "ui/common/CaptionedGroupBox.h"
+#include "ui/browser/FileListBox.h"
+#include "ui/form/FinishForm.h"
+#include "textfiles/NumberText.h"
+#include "ui/form/QtRunMessages.h"
+#include "tests/ui/UiTestSupport.h"
 
 class WindowRules : public QObject {
     Q_OBJECT

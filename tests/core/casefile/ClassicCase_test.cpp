@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "ClassicCase.h"
+#include "run/ClassicCase.h"
 #include "model/ModelErrors.h"
 
 namespace fluvane {

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/core/CliProcess.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/core/cli/CliProcess.h"
+#include "tests/core/support/TempDirectory.h"
 
 namespace fluvane {
 namespace {

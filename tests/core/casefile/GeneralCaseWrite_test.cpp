@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/core/TempDirectory.h"
+#include "tests/core/support/TempDirectory.h"
 #include "tests/core/casefile/CaseFileText.h"
 #include "textfiles/GeneralCaseJson.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/core/TempDirectory.h"
+#include "tests/core/support/TempDirectory.h"
 #include "textfiles/WholeFileWrite.h"
 
 namespace fluvane {

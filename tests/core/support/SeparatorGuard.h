@@ -1,0 +1,20 @@
+#pragma once
+// Sets the program-wide decimal separator for one test and puts the earlier one
+// back, so no test leaks its separator into the next.
+
+#include "textfiles/NumberText.h"
+
+namespace fluvane::testing {
+
+class SeparatorGuard {
+public:
+    explicit SeparatorGuard(char separator) : saved_(decimalSeparator) { decimalSeparator = separator; }
+    ~SeparatorGuard() { decimalSeparator = saved_; }
+    SeparatorGuard(const SeparatorGuard&) = delete;
+    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+
+private:
+    char saved_;
+};
+
+}  // namespace fluvane::testing

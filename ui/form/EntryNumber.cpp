@@ -1,0 +1,17 @@
+#include "ui/form/EntryNumber.h"
+
+#include "run/CalculationRun.h"
+#include "engine/Errors.h"
+#include "textfiles/NumberText.h"
+#include "textfiles/ShortestNumber.h"
+
+// A text too large for a double is the overflow a run reports when it stores it.
+TEntryNumber ReadEntryNumber(const QString& text) {
+    try {
+        return {fluvane::StoredEntryValue(fluvane::ParseNumber(text.toStdString())), QString()};
+    } catch (const fluvane::EFluvaneError& error) {
+        return {0, QString::fromStdString(error.message())};
+    }
+}
+
+QString FullPrecisionText(double value) { return QString::fromStdString(fluvane::FullPrecisionEntryText(value)); }

@@ -1,0 +1,50 @@
+#include "ui/form/FormCase.h"
+
+#include <QLineEdit>
+#include <memory>
+
+#include "run/CalculationRun.h"
+#include "study/CaseFigures.h"
+#include "ui/form/EntryNumber.h"
+#include "engine/Errors.h"
+#include "ui/form/Form1.h"
+#include "engine/FlowSolution.h"
+#include "engine/ParameterNames.h"
+#include "ui/viewer/ResultText.h"
+#include "ui/studies/StudyResult.h"
+
+namespace {
+
+QString FieldProblem(int index, const QString& problem) {
+    const fluvane::TParameterName& name = fluvane::kParameterNames[index];
+    const QString sentence = QStringLiteral("%1 %2 in the form cannot take this text: %3")
+                                 .arg(QString::fromUtf8(name.label), QString::fromUtf8(name.symbol), problem);
+    return QString::fromStdString(fluvane::ErrorBoxText(sentence.toStdString()));
+}
+
+}  // namespace
+
+TFormCase ReadFormCase(const TForm1& form) {
+    const auto fields = form.EntryFields();
+    for (int k = 0; k < fluvane::kParameterCount; ++k) {
+        const TEntryNumber number = ReadEntryNumber(fields[k]->text());
+        if (!number.IsNumber()) return {std::nullopt, std::nullopt, FieldProblem(k, number.problem)};
+    }
+    fluvane::TEntryTexts texts;
+    for (int k = 0; k < fluvane::kParameterCount; ++k) texts[k] = fields[k]->text().toStdString();
+    fluvane::TAnalysisParameters read;
+    fluvane::ReadInputs(texts, read);
+    return {read, fluvane::ReadBackCase(read), QString()};
+}
+
+QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) {
+    auto solution = std::make_unique<fluvane::TFlowSolution>();
+    const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
+    if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
+    return DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2);
+}
+
+double ReadBackValue(double value) {
+    const TEntryNumber number = ReadEntryNumber(FullPrecisionText(value));
+    return number.IsNumber() ? number.value : value;
+}

@@ -1,0 +1,180 @@
+#include "ui/form/MainFrame.h"
+
+#include <QFile>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/form/EntryNumber.h"
+#include "ui/browser/FileListBox.h"
+#include "ui/browser/FileListItemPath.h"
+#include "ui/form/FluidDialog.h"
+#include "ui/common/Icons.h"
+#include "ui/form/Form1.h"
+#include "engine/ParameterNames.h"
+#include "textfiles/ResultFile.h"
+#include "ui/viewer/ResultViewer.h"
+#include "ui/form/RunStatusBar.h"
+
+namespace {
+
+constexpr int kLoadedNoteMs = 15000;
+
+QString JoinedSymbols(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+
+}  // namespace
+
+TMainFrame::TMainFrame(fluvane::TRunMessages& messages, TDataFileChooser& chooser, TPathChooser& paths)
+    : messages_(messages), paths_(paths) {
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(QStringLiteral("Horizontal Slot Die"));
+    setWindowIcon(WindowIcon());
+    form_ = new TForm1(messages_, chooser);
+    // As a window of its own the form had its background painted; inside the
+    // frame it paints it itself, in its own palette's button face.
+    form_->setAutoFillBackground(true);
+    const QSize clientSize = form_->size();
+    setCentralWidget(form_);
+    status_ = new TRunStatusBar(this);
+    setStatusBar(status_);
+    CreateMenus();
+    ConnectForm();
+    resize(clientSize.width(),
+           clientSize.height() + menuBar()->sizeHint().height() + status_->sizeHint().height());
+    form_->Edit1->setFocus();
+}
+
+void TMainFrame::ShowCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    show();
+}
+
+void TMainFrame::ConnectForm() {
+    form_->onRunEnded = [this](fluvane::RunOutcome outcome) { RunEnded(outcome); };
+    form_->onDataValuesRead = [this](const fluvane::TDataValues& values) { DataValuesRead(values); };
+    // A single click still only selects; a double-click opens the file as a result.
+    connect(form_->FileListBox1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ShowFileDoubleClicked(item); });
+}
+
+void TMainFrame::ShowFileDoubleClicked(const QListWidgetItem* item) {
+    if (item) OpenResultFiles(QList<QByteArray>{FileListItemPath(*form_->FileListBox1, *item)});
+}
+
+void TMainFrame::RunEnded(fluvane::RunOutcome outcome) {
+    switch (outcome) {
+    case fluvane::RunOutcome::Converged:
+    case fluvane::RunOutcome::NotConverged: {
+        const auto solveOutcome = outcome == fluvane::RunOutcome::Converged ? fluvane::SolveOutcome::Converged
+                                                                            : fluvane::SolveOutcome::NotConverged;
+        lastRun_ = LastRunResult(
+            fluvane::ResultRecordFromSolution(form_->AnalysisParameters, form_->FlowSolution, solveOutcome,
+                                              form_->IterationHistory.sweepCount),
+            QString::fromLocal8Bit(form_->AnalysisParameters.resultFileName));
+        status_->ShowRunResult(lastRun_->record);
+        for (QAction* action : lastRunActions_) action->setEnabled(true);
+        if (lastRunViewer_) lastRunViewer_->ReplaceFirstResult(*lastRun_);
+        break;
+    }
+    case fluvane::RunOutcome::EndedByError:
+        status_->ShowRunError(messages_.lastError);
+        break;
+    case fluvane::RunOutcome::ResultFileNotOpened:
+        status_->ShowRunStopped(QString::fromUtf8(fluvane::kFileCannotOpenMessage));
+        break;
+    }
+    status_->ShowNotices(messages_.notices);
+    messages_.notices.clear();
+}
+
+// Read Data File leaves the greyed fields alone; say so when the file wanted
+// other values there, and where they are set instead.
+void TMainFrame::DataValuesRead(const fluvane::TDataValues& values) {
+    QStringList kept, wanted;
+    const auto fields = form_->EntryFields();
+    for (int k = 0; k < fluvane::kParameterCount; ++k) {
+        const QString fromFile = QString::fromLocal8Bit(values[k]);
+        if (fields[k]->isEnabled() || fields[k]->text() == fromFile) continue;
+        kept.append(QString::fromUtf8(fluvane::kParameterNames[k].symbol));
+        wanted.append(fromFile);
+    }
+    status_->ShowKeptFields(
+        kept.isEmpty() ? QString()
+                       : QStringLiteral("Read Data File kept %1 as shown (the file has %2); set them with Tools > "
+                                        "Fluid and Shape Factors…")
+                             .arg(JoinedSymbols(kept), JoinedSymbols(wanted)));
+}
+
+void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
+                            const QString& note) {
+    const auto fields = form_->EntryFields();
+    for (int k : indices) fields[k]->setText(FullPrecisionText(parameters.*fluvane::kParameterFields[k]));
+    status_->showMessage(note, kLoadedNoteMs);
+}
+
+void TMainFrame::LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) {
+    std::vector<int> all(fluvane::kParameterCount);
+    for (int k = 0; k < fluvane::kParameterCount; ++k) all[k] = k;
+    LoadInputs(parameters, all, note);
+}
+
+std::array<QString, 4> TMainFrame::FluidTexts() const {
+    const auto fields = form_->EntryFields();
+    std::array<QString, 4> texts;
+    for (std::size_t row = 0; row < texts.size(); ++row) texts[row] = fields[kFluidFieldIndices[row]]->text();
+    return texts;
+}
+
+void TMainFrame::SetFluidTexts(const std::array<QString, 4>& texts) {
+    const auto fields = form_->EntryFields();
+    for (std::size_t row = 0; row < texts.size(); ++row) fields[kFluidFieldIndices[row]]->setText(texts[row]);
+}
+
+TResultViewer* TMainFrame::NewViewer() {
+    auto* viewer = new TResultViewer(messages_, paths_, this);
+    viewer->setWindowIcon(windowIcon());
+    return viewer;
+}
+
+TResultViewer* TMainFrame::OpenResultFiles(const QStringList& paths) {
+    QList<QByteArray> storedPaths;
+    for (const QString& path : paths) storedPaths.append(QFile::encodeName(path));
+    return OpenResultFiles(storedPaths);
+}
+
+TResultViewer* TMainFrame::OpenResultFiles(const QList<QByteArray>& paths) {
+    TResultViewer* viewer = NewViewer();
+    if (viewer->AddResultFiles(paths) == 0) {
+        delete viewer;
+        return nullptr;
+    }
+    viewer->show();
+    return viewer;
+}
+
+TResultViewer* TMainFrame::LastRunViewer() const { return lastRunViewer_; }
+
+TResultViewer* TMainFrame::ShowLastRun() {
+    if (!lastRun_) return nullptr;
+    if (!lastRunViewer_) {
+        lastRunViewer_ = NewViewer();
+        lastRunViewer_->ShowResults({*lastRun_});
+    }
+    lastRunViewer_->show();
+    lastRunViewer_->raise();
+    lastRunViewer_->activateWindow();
+    return lastRunViewer_;
+}
+
+// The viewers and the help belong to this window and end with it.
+void TMainFrame::closeEvent(QCloseEvent* event) {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow()) child->close();
+    event->accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The status bar under the form: on the right the outcome of the last run,
+// on the left the notes about the inputs (fields a data file could not
+// change, notices about inputs that cannot be physical). Both stay until
+// something replaces them; a text too long for its place ends in "…" and
+// shows whole in its tooltip.
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+
+#include "textfiles/ResultRecord.h"
+
+// A label that shortens its text with "…" instead of widening the window, and
+// is one line high whether it holds text or not, so the status bar keeps its
+// height and the form its size when a text comes or goes.
+class TElidingLabel : public QLabel {
+public:
+    explicit TElidingLabel(QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TRunStatusBar : public QStatusBar {
+public:
+    explicit TRunStatusBar(QWidget* parent);
+
+    // A run that reached its results: entrance pressure, uniformity, whether it converged.
+    void ShowRunResult(const fluvane::TResultRecord& record);
+    // A run that ended with an error, and the error's message.
+    void ShowRunError(const QString& message);
+    // A run that could not open its result file.
+    void ShowRunStopped(const QString& message);
+
+    // Which fields Read Data File kept; empty clears it.
+    void ShowKeptFields(const QString& text);
+    // Notices about the inputs of the last run; one is shown as it is, several
+    // as "n notices" with the list in the tooltip; none clears them.
+    void ShowNotices(const QStringList& notices);
+
+    QString RunText() const { return run_->text(); }
+    QString NoteText() const;
+    QLabel* RunLabel() const { return run_; }
+    QLabel* NoteLabel() const { return note_; }
+
+private:
+    void SetRun(const QString& text, bool warning);
+    void ShowNote();
+
+    TElidingLabel* note_;
+    TElidingLabel* run_;
+    QString keptFields_;
+    QStringList notices_;
+};

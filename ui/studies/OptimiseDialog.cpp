@@ -1,0 +1,237 @@
+#include "ui/studies/OptimiseDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <memory>
+#include <set>
+
+#include "run/CalculationRun.h"
+#include "engine/FlowSolution.h"
+#include "ui/form/FormCase.h"
+#include "ui/form/MainFrame.h"
+#include "engine/ParameterNames.h"
+#include "ui/common/ParameterText.h"
+#include "ui/viewer/ResultText.h"
+#include "ui/studies/StudyInputRow.h"
+#include "ui/studies/StudyResult.h"
+#include "ui/studies/StudyRunBar.h"
+
+namespace {
+
+int InputIndex(const char* shortName) { return *fluvane::ParameterIndexByShortName(shortName); }
+
+QString ChosenValuesText(const TOptimiseOutcome& outcome) {
+    QStringList parts;
+    for (const fluvane::TBoundsAxis& axis : outcome.problem.axes)
+        parts.append(ParameterValueText(axis.parameter, outcome.best.*fluvane::kParameterFields[axis.parameter]));
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
+    : QDialog(&frame), frame_(frame), runBar_(new TStudyRunBar(this)), best_(new QLabel(this)),
+      load_(new QPushButton(QStringLiteral("L&oad into the Form"), this)) {
+    setObjectName(QStringLiteral("OptimiseDialog"));
+    setWindowTitle(QStringLiteral("Optimise"));
+    setSizeGripEnabled(true);
+
+    auto* intro = new QLabel(QStringLiteral("Finds the most uniform outflow with the ticked inputs within their "
+                                            "bounds, the other inputs as in the form. Cases that do not converge "
+                                            "or end in an error never count."),
+                             this);
+    intro->setWordWrap(true);
+
+    auto* inputs = new QGridLayout;
+    const int initial[kInputRows] = {InputIndex("gamma"), InputIndex("Lend"), InputIndex("Pein"), InputIndex("Lin")};
+    for (int row = 0; row < kInputRows; ++row) {
+        rows_.push_back(new TStudyInputRow(TStudyInputRow::TKind::Bounds, inputs, row, QStringLiteral("Vary"), true,
+                                           initial[row], this));
+        rows_.back()->SetUsed(row < 2);
+    }
+    cap_ = new TPressureCapRow(inputs, kInputRows, this);
+    inputs->setColumnStretch(1, 1);
+
+    best_->setObjectName(QStringLiteral("best"));
+    best_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    best_->setWordWrap(true);
+    best_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    best_->setMinimumHeight(best_->fontMetrics().lineSpacing() * 6);
+    load_->setObjectName(QStringLiteral("load"));
+    load_->setEnabled(false);
+    connect(load_, &QPushButton::clicked, this, &TOptimiseDialog::LoadBest);
+    runBar_->onRun = [this] { Run(); };
+
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addStretch(1);
+    loadRow->addWidget(load_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(inputs);
+    layout->addWidget(runBar_);
+    layout->addWidget(runBar_->Message());
+    layout->addWidget(best_, 1);
+    layout->addLayout(loadRow);
+    resize(760, sizeHint().height());
+
+    std::vector<QWidget*> order;
+    for (const TStudyInputRow* row : rows_)
+        for (QWidget* widget : row->TabOrder()) order.push_back(widget);
+    order.insert(order.end(), std::initializer_list<QWidget*>{CapBox(), CapField(), runBar_->RunButton(),
+                                                              runBar_->CancelButton(), load_});
+    ChainTabOrder(order);
+    rows_.front()->InputBox()->setFocus();
+}
+
+void TOptimiseDialog::ReadForm() {
+    const TFormCase formCase = ReadFormCase(frame_.Form());
+    if (!formCase.parameters) {
+        runBar_->ShowMessage(formCase.problem, true);
+        return;
+    }
+    // A problem an earlier look at the form found is gone.
+    if (!IsRunning()) {
+        if (outcome_) ShowOutcome();
+        else runBar_->ShowMessage(QString(), false);
+    }
+    for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
+    if (!prefilled_) cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
+    prefilled_ = true;
+}
+
+std::optional<fluvane::TOptimiseProblem> TOptimiseDialog::ReadProblem() {
+    const TFormCase formCase = ReadFormCase(frame_.Form());
+    if (!formCase.parameters) {
+        runBar_->ShowMessage(formCase.problem + QStringLiteral(" Nothing was solved."), true);
+        return std::nullopt;
+    }
+    fluvane::TOptimiseProblem problem;
+    problem.base = *formCase.parameters;
+    std::set<int> chosen;
+    for (const TStudyInputRow* row : rows_) {
+        if (!row->IsUsed()) continue;
+        const auto axis = row->BoundsAxis();
+        if (const QString* problemText = std::get_if<QString>(&axis)) {
+            runBar_->ShowMessage(*problemText, true);
+            return std::nullopt;
+        }
+        const fluvane::TBoundsAxis& bounds = std::get<fluvane::TBoundsAxis>(axis);
+        if (!chosen.insert(bounds.parameter).second) {
+            runBar_->ShowMessage(QStringLiteral("%1 is chosen twice; choose each input once.")
+                                     .arg(QString::fromUtf8(fluvane::kParameterNames[bounds.parameter].symbol)),
+                                 true);
+            return std::nullopt;
+        }
+        problem.axes.push_back(bounds);
+    }
+    if (problem.axes.empty()) {
+        runBar_->ShowMessage(QStringLiteral("Tick at least one input to vary."), true);
+        return std::nullopt;
+    }
+    const auto cap = cap_->Cap();
+    if (const QString* problemText = std::get_if<QString>(&cap)) {
+        runBar_->ShowMessage(*problemText, true);
+        return std::nullopt;
+    }
+    problem.maxEntrancePressure = std::get<std::optional<double>>(cap);
+    return problem;
+}
+
+void TOptimiseDialog::Run() {
+    if (IsRunning()) return;
+    const std::optional<fluvane::TOptimiseProblem> problem = ReadProblem();
+    if (!problem) return;
+    auto pending = std::make_shared<TOptimiseOutcome>();
+    pending->problem = *problem;
+    runBar_->ShowMessage(QStringLiteral("Searching…"), false);
+    const int threads = threads_;
+    runBar_->Start(
+        [pending, threads](const std::stop_token& stop, TJobProgress& progress) {
+            fluvane::TStudyOptions options;
+            options.threads = threads;
+            options.stop = stop;
+            options.progress = [&progress](std::size_t done, std::size_t total) {
+                progress.total = total;
+                progress.done = done;
+            };
+            pending->result = fluvane::Optimise(pending->problem, options);
+            pending->cancelled = stop.stop_requested();
+            if (!pending->result.found) return;
+            // The figures shown are those of the case as the fields will hold it.
+            pending->best = fluvane::ReadBackCase(pending->result.best);
+            auto workspace = std::make_unique<fluvane::TFlowSolution>();
+            pending->bestFigures = fluvane::SolveCase(pending->best, *workspace);
+        },
+        [this, pending](const QString& error) { SearchEnded(pending, error); });
+}
+
+void TOptimiseDialog::SearchEnded(std::shared_ptr<TOptimiseOutcome> outcome, const QString& error) {
+    if (!error.isEmpty()) {
+        runBar_->ShowMessage(QStringLiteral("The search ended with an error: %1").arg(error), true);
+        return;
+    }
+    outcome_ = *outcome;
+    ShowOutcome();
+}
+
+void TOptimiseDialog::ShowOutcome() {
+    const TOptimiseOutcome& o = *outcome_;
+    const int solves = o.result.solves;
+    load_->setEnabled(o.result.found);
+    if (!o.result.found) {
+        best_->clear();
+        if (o.cancelled) {
+            runBar_->ShowMessage(QStringLiteral("Cancelled after %1 solves, before any feasible case was found.")
+                                     .arg(solves),
+                                 true);
+            return;
+        }
+        QString text = QStringLiteral("No feasible case in %1 solves: every case gave up, ended in an error").arg(solves);
+        if (o.problem.maxEntrancePressure)
+            text += QStringLiteral(" or needs an entrance pressure above %1 MPa")
+                        .arg(DisplayNumber(*o.problem.maxEntrancePressure / kPascalsPerMegapascal, 6));
+        runBar_->ShowMessage(text + u'.', true);
+        return;
+    }
+    runBar_->ShowMessage(o.cancelled ? QStringLiteral("Cancelled after %1 solves; the best case so far:").arg(solves)
+                                     : QStringLiteral("Best of %1 solves from %2 starting %3:")
+                                           .arg(solves)
+                                           .arg(o.result.starts)
+                                           .arg(o.result.starts == 1 ? QStringLiteral("point") : QStringLiteral("points")),
+                         false);
+    QStringList lines;
+    for (const fluvane::TBoundsAxis& axis : o.problem.axes) {
+        lines.append(QStringLiteral("%1   (bounds %2 to %3)")
+                         .arg(ParameterValueText(axis.parameter, o.best.*fluvane::kParameterFields[axis.parameter]),
+                              DisplayNumber(axis.low, 6), DisplayNumber(axis.high, 6)));
+    }
+    lines.append(CaseFiguresSentence(o.bestFigures));
+    best_->setText(lines.join(u'\n'));
+}
+
+void TOptimiseDialog::LoadBest() {
+    if (!outcome_ || !outcome_->result.found) return;
+    frame_.LoadCase(outcome_->best,
+                      QStringLiteral("Loaded the best case %1 from the optimiser.").arg(ChosenValuesText(*outcome_)));
+}
+
+QCheckBox* TOptimiseDialog::CapBox() const { return cap_->Box(); }
+
+QLineEdit* TOptimiseDialog::CapField() const { return cap_->Field(); }
+
+void TOptimiseDialog::Cancel() { runBar_->Cancel(); }
+
+bool TOptimiseDialog::IsRunning() const { return runBar_->IsRunning(); }
+
+void TOptimiseDialog::hideEvent(QHideEvent* event) {
+    Cancel();
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,234 @@
+#include "ui/viewer/ResultPlots.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/ParameterNames.h"
+
+namespace {
+
+using fluvane::TStationRow;
+
+struct TCurve {
+    double TStationRow::*value;
+    const char* part;  // "cavity" or "slot" where a plot shows both
+    Qt::PenStyle style;
+};
+
+struct TPlotDefinition {
+    const char* title;
+    const char* fileStem;
+    const char* quantity;  // short, as the result file's columns name it
+    const char* unit;
+    bool logarithmic;      // cavity and slot values lie decades apart
+    std::vector<TCurve> curves;
+};
+
+const TPlotDefinition& Definition(TPlotKind kind) {
+    static const TPlotDefinition definitions[] = {
+        {"Outflow deviation per segment", "qdiff", "Q_DIFF", "%", false,
+         {{&TStationRow::QDiff, nullptr, Qt::SolidLine}}},
+        {"Cavity pressure", "pressure", "P", "Pa", false, {{&TStationRow::P, nullptr, Qt::SolidLine}}},
+        {"Cavity flow", "flow", "Q", "cm³/s", false, {{&TStationRow::Q, nullptr, Qt::SolidLine}}},
+        {"Shear rate: cavity (solid), slot (dashed)", "shear-rate", "SR", "1/s", true,
+         {{&TStationRow::SRc, "cavity", Qt::SolidLine}, {&TStationRow::SRs, "slot", Qt::DashLine}}},
+        {"Viscosity: cavity (solid), slot (dashed)", "viscosity", "VIS", "Pa·s", true,
+         {{&TStationRow::VISc, "cavity", Qt::SolidLine}, {&TStationRow::VISs, "slot", Qt::DashLine}}},
+    };
+    return definitions[static_cast<int>(kind)];
+}
+
+// Pressures of slot dies run to hundreds of kPa; smaller ones stay in Pa.
+double PressureScale(const std::vector<TShownResult>& results) {
+    double largest = 0;
+    for (const TShownResult& result : results)
+        for (const TStationRow& row : result.record.stations)
+            if (std::isfinite(row.P)) largest = std::max(largest, std::abs(row.P));
+    return largest >= 1e4 ? 1e-3 : 1.0;
+}
+
+const int kDieWidthIndex = *fluvane::ParameterIndexByShortName("W");
+
+// The readout names the curve; the legend names only the result, once per
+// result, as the title tells the solid and dashed curves apart.
+QString SeriesName(const TShownResult& result, const TCurve& curve) {
+    return curve.part ? QStringLiteral("%1, %2").arg(result.name, QString::fromLatin1(curve.part)) : result.name;
+}
+
+void ShowInLegend(QChart* chart, QLineSeries* series, const TCurve& curve, const TShownResult& result) {
+    const bool first = curve.part == nullptr || curve.style == Qt::SolidLine;
+    for (QLegendMarker* marker : chart->legend()->markers(series)) {
+        marker->setVisible(first);
+        marker->setLabel(result.name);
+    }
+}
+
+// Points a plot cannot place (not finite, or not positive on a log axis) are left out.
+QLineSeries* NewSeries(const TShownResult& result, const TCurve& curve, bool logarithmic, double scale) {
+    auto* series = new QLineSeries;
+    series->setName(SeriesName(result, curve));
+    for (const TStationRow& row : result.record.stations) {
+        const double value = row.*curve.value * scale;
+        if (!std::isfinite(row.x) || !std::isfinite(value) || (logarithmic && value <= 0)) continue;
+        series->append(row.x, value);
+    }
+    return series;
+}
+
+// The die width from 0 to W, with ticks at round steps from the feed end.
+void FitPositionAxis(QValueAxis* axis, double width) {
+    if (!(width > 0) || !std::isfinite(width)) return;
+    const double rough = width / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (step < rough) step = decade * factor;
+    axis->setRange(0, width);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+}
+
+// Whole decades around the data; over more than four decades a label every
+// second or third decade, so the labels keep clear of each other even on a
+// small plot.
+void FitLogAxis(QLogValueAxis* axis, double low, double high) {
+    constexpr double kMostLabels = 4;
+    double lowest = std::floor(std::log10(low));
+    double highest = std::ceil(std::log10(high));
+    if (lowest == highest) {
+        lowest -= 1;
+        highest += 1;
+    }
+    const double decadesPerLabel = std::ceil((highest - lowest) / kMostLabels);
+    lowest = decadesPerLabel * std::floor(lowest / decadesPerLabel);
+    highest = decadesPerLabel * std::ceil(highest / decadesPerLabel);
+    axis->setBase(std::pow(10.0, decadesPerLabel));
+    // Minor lines at 2 … 9 within a labelled decade; none when a label spans several.
+    axis->setMinorTickCount(decadesPerLabel == 1 ? -1 : 0);
+    // A hair beyond the ends, so rounding in the logarithms cannot drop their labels.
+    axis->setRange(std::pow(10.0, lowest) * 0.9999, std::pow(10.0, highest) * 1.0001);
+}
+
+}  // namespace
+
+// One colour per result, told apart on light and dark backgrounds alike.
+QColor ResultColour(std::size_t index, TChartLook look) {
+    static const QColor colours[] = {{31, 119, 180}, {214, 39, 40},  {44, 160, 44},   {255, 127, 14},
+                                     {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}};
+    const QColor colour = colours[index % std::size(colours)];
+    return look == TChartLook::Dark ? colour.lighter(135) : colour;
+}
+
+QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
+    QAbstractAxis* axis;
+    if (logarithmic) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        axis = log;
+    } else {
+        auto* linear = new QValueAxis;
+        linear->setLabelFormat(QStringLiteral("%g"));
+        axis = linear;
+    }
+    axis->setTitleText(title);
+    return axis;
+}
+
+// Linear axes get round limits.
+void FitAxis(QAbstractAxis* axis, double low, double high) {
+    if (!(low <= high)) return;
+    if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
+        FitLogAxis(log, low, high);
+        return;
+    }
+    auto* linear = static_cast<QValueAxis*>(axis);
+    if (low == high) {
+        const double margin = low == 0 ? 1 : std::abs(low) * 0.1;
+        low -= margin;
+        high += margin;
+    }
+    linear->setRange(low, high);
+    linear->applyNiceNumbers();
+}
+
+namespace {
+
+// The theme's background as one colour, so exported pictures have no seam
+// between the chart and the margin around it.
+void UseSolidBackground(QChart* chart) {
+    const QBrush brush = chart->backgroundBrush();
+    const QGradient* gradient = brush.gradient();
+    chart->setBackgroundBrush(gradient && !gradient->stops().isEmpty() ? gradient->stops().first().second
+                                                                       : brush.color());
+}
+
+}  // namespace
+
+void StyleChart(QChart* chart, TChartLook look) {
+    chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    UseSolidBackground(chart);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Each entry drawn as its series is (a dashed line dashed, a marked point
+    // in its shape), so the study plots' cap line and case marks read at a glance.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    QFont titleFont = chart->titleFont();
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+}
+
+QString PlotTitle(TPlotKind kind) { return QString::fromUtf8(Definition(kind).title); }
+
+QString PlotFileStem(TPlotKind kind) { return QString::fromLatin1(Definition(kind).fileStem); }
+
+QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results, TChartLook look) {
+    const TPlotDefinition& definition = Definition(kind);
+    auto* chart = new QChart;
+    StyleChart(chart, look);
+    chart->setTitle(PlotTitle(kind));
+
+    const double scale = kind == TPlotKind::Pressure ? PressureScale(results) : 1.0;
+    const QString unit = scale == 1.0 ? QString::fromUtf8(definition.unit) : QStringLiteral("kPa");
+    QAbstractAxis* xAxis = NewValueAxis(QStringLiteral("x from the feed end (cm)"), false);
+    QAbstractAxis* yAxis =
+        NewValueAxis(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(definition.quantity), unit),
+                     definition.logarithmic);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+
+    double dieWidth = 0, yLow = std::numeric_limits<double>::infinity(), yHigh = -yLow;
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        dieWidth = std::max(dieWidth, results[r].record.inputs[kDieWidthIndex]);
+        for (const TCurve& curve : definition.curves) {
+            QLineSeries* series = NewSeries(results[r], curve, definition.logarithmic, scale);
+            chart->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+            series->setPen(QPen(ResultColour(r, look), 2, curve.style));
+            // The stations of the headline plot are marked: it is read segment by segment.
+            series->setPointsVisible(kind == TPlotKind::FlowDeviation);
+            series->setMarkerSize(3);
+            series->setProperty(kQuantityProperty, QString::fromUtf8(definition.quantity));
+            series->setProperty(kUnitProperty, unit);
+            ShowInLegend(chart, series, curve, results[r]);
+            for (const QPointF& point : series->points()) {
+                yLow = std::min(yLow, point.y());
+                yHigh = std::max(yHigh, point.y());
+            }
+        }
+    }
+    FitPositionAxis(static_cast<QValueAxis*>(xAxis), dieWidth);
+    FitAxis(yAxis, yLow, yHigh);
+    return chart;
+}
