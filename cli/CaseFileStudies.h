@@ -24,3 +24,19 @@ struct TCaseFileSweepRequest {
 int RunCaseFileSweep(const TCaseFileSweepRequest& request);
 
 }  // namespace fluvane::cli
+
+namespace fluvane::cli {
+
+struct TCaseFileOptimiseRequest {
+    std::string caseFile;
+    std::vector<std::string> axisTexts;  // NAME=LOW:HIGH
+    std::string maxPressureText;         // MPa, written with "."; empty: no cap
+    int threads = 0;
+    std::string outputName;              // the best case, as a case file
+    std::string jsonName;
+};
+
+// The exit status of the optimise subcommand.
+int RunCaseFileOptimise(const TCaseFileOptimiseRequest& request);
+
+}  // namespace fluvane::cli

@@ -228,3 +228,61 @@ TEST_F(CliCaseFileSweepTest, ANameThatIsNoNumberOfTheCaseEndsWithTwo) {
 
 }  // namespace
 }  // namespace fluvane
+
+namespace fluvane {
+namespace {
+
+class CliCaseFileOptimiseTest : public ::testing::Test {
+protected:
+    testing::TempDirectory directory_;
+};
+
+// The case's own values are one of the starting points: the best case is at
+// least as uniform, lies within the bounds, and does not depend on the threads.
+TEST_F(CliCaseFileOptimiseTest, TheBestCaseIsWrittenAsACaseFile) {
+    const std::string optimise = "optimise '" + kExamples + "/power-law.json' --vary die.land.end_cm=2.2:2.8";
+    const testing::CliRun one = testing::RunCommandLine(optimise + " -j 1 -o one.json --json report.json");
+    const testing::CliRun two = testing::RunCommandLine(optimise + " -j 2 -o two.json");
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(FileBytes("one.json"), FileBytes("two.json"));
+    EXPECT_NE(one.out.find("Written to one.json."), std::string::npos) << one.out;
+
+    const Json best = Json::parse(FileBytes("one.json"));
+    const double endLength = best["die"]["land"]["end_cm"].get<double>();
+    EXPECT_GE(endLength, 2.2);
+    EXPECT_LE(endLength, 2.8);
+    Json expected = Json::parse(FileBytes(kExamples + "/power-law.json"));
+    expected["die"]["land"]["end_cm"] = endLength;
+    EXPECT_EQ(best, expected);
+
+    ASSERT_EQ(testing::RunCommandLine("solve one.json --json best-solved.json").status, 0);
+    ASSERT_EQ(testing::RunCommandLine("solve '" + kExamples + "/power-law.json' --json own.json").status, 0);
+    const double bestUniformity = Json::parse(FileBytes("best-solved.json"))["uniformity"].get<double>();
+    EXPECT_GE(bestUniformity, Json::parse(FileBytes("own.json"))["uniformity"].get<double>());
+    const Json report = Json::parse(FileBytes("report.json"));
+    EXPECT_EQ(report["found"], true);
+    EXPECT_EQ(report["best"]["uniformity"].get<double>(), bestUniformity);
+    EXPECT_EQ(report["case_file"], "one.json");
+}
+
+TEST_F(CliCaseFileOptimiseTest, BoundsThatCannotBeUsedEndWithTwo) {
+    const struct {
+        const char* vary;
+        const char* message;
+    } cases[] = {
+        {"die.land.end_cm=2.8:2.2", "LOW must be less than HIGH in \"die.land.end_cm=2.8:2.2\"\n"},
+        {"die.land.end_cm=2.2", "\"die.land.end_cm=2.2\" is not of the form NAME=LOW:HIGH\n"},
+        {"die.land.length_cm=2:3", "--vary die.land.length_cm: is not a number of this case\n"},
+    };
+    for (const auto& c : cases) {
+        const testing::CliRun run = testing::RunCommandLine("optimise '" + kExamples + "/power-law.json' --vary " +
+                                                            c.vary + " -o best.json");
+        EXPECT_EQ(run.status, 2) << c.vary;
+        EXPECT_EQ(run.err, c.message) << c.vary;
+        EXPECT_FALSE(fs::exists("best.json")) << c.vary;
+    }
+}
+
+}  // namespace
+}  // namespace fluvane
