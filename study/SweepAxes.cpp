@@ -54,9 +54,10 @@ std::size_t ParseCount(std::string_view text, std::string_view axisText) {
     return count;
 }
 
-// START + (STOP − START)·k/(COUNT − 1) in extended precision; the last value is
-// STOP itself, so both ends are exactly as written.
-std::vector<double> RangeValues(double start, double stop, std::size_t count) {
+}  // namespace
+
+// The last value is STOP itself, so both ends are exactly as given.
+std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t count) {
     if (count == 1) return {start};
     std::vector<double> values(count);
     for (std::size_t k = 0; k + 1 < count; ++k) {
@@ -65,8 +66,6 @@ std::vector<double> RangeValues(double start, double stop, std::size_t count) {
     values[count - 1] = stop;
     return values;
 }
-
-}  // namespace
 
 std::string ValidInputNames() {
     std::string names;
@@ -99,7 +98,7 @@ std::vector<double> SweepValues(std::string_view valueText, std::string_view axi
         }
         const double start = ParseStudyNumber(parts[0], where);
         const double stop = ParseStudyNumber(parts[1], where);
-        return RangeValues(start, stop, ParseCount(parts[2], axisText));
+        return EvenlySpacedValues(start, stop, ParseCount(parts[2], axisText));
     }
     std::vector<double> values;
     for (std::string_view item : Split(valueText, ',')) values.push_back(ParseStudyNumber(item, where));
@@ -137,8 +136,8 @@ void CheckNamedOnce(const std::vector<int>& parameters) {
     std::set<int> seen;
     for (int parameter : parameters) {
         if (!seen.insert(parameter).second) {
-            throw EStudyInputError(std::string("input \"") + kParameterNames[parameter].shortName +
-                                  "\" is given more than once");
+            throw EInputGivenTwice(parameter, std::string("input \"") + kParameterNames[parameter].shortName +
+                                                 "\" is given more than once");
         }
     }
 }
