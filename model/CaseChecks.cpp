@@ -61,8 +61,9 @@ void CheckTable(const std::string& prefix, const std::string& valueKey, const TT
 }
 
 // The closed end A = Ain·(1 − x/L)^γ is integrable for γ < 1 (the inertia term
-// grows as (L − x)^(1 − 2γ)) and, for a power law with n > 1, for
-// γ < 2(n + 1)/(3n + 1) (friction grows as (L − x)^(n − (3n + 1)γ/2)).
+// grows as (L − x)^(1 − 2γ)) and, for a power law with n > 1 (or a
+// Herschel–Bulkley fluid, a power law at the high shear rates of a closing end),
+// for γ < 2(n + 1)/(3n + 1) (friction grows as (L − x)^(n − (3n + 1)γ/2)).
 void CheckTaperFactor(const double gamma, const TFluid& fluid)
 {
     const std::string path = "die.cavity.taper_factor";
@@ -70,9 +71,11 @@ void CheckTaperFactor(const double gamma, const TFluid& fluid)
     if (gamma >= 1)
         throw TInvalidCase(path, "must be < 1: the closed end is then not integrable (the inertia term grows as "
                                  "(1 - x/L)^(1 - 2γ)), got " + Number(gamma));
-    if (fluid.model == TFluidModel::power_law && fluid.n > 1 && gamma >= 2 * (fluid.n + 1) / (3 * fluid.n + 1))
+    const bool powerLawAtHighRates = fluid.model == TFluidModel::power_law || fluid.model == TFluidModel::herschel_bulkley;
+    if (powerLawAtHighRates && fluid.n > 1 && gamma >= 2 * (fluid.n + 1) / (3 * fluid.n + 1))
         throw TInvalidCase(path, "must be < 2(n + 1)/(3n + 1) = " + Number(2 * (fluid.n + 1) / (3 * fluid.n + 1)) +
-                                     " for a power law with n = " + Number(fluid.n) +
+                                     " for a " + (fluid.model == TFluidModel::power_law ? "power law" : "Herschel-Bulkley fluid") +
+                                     " with n = " + Number(fluid.n) +
                                      ": the closed end is then not integrable, got " + Number(gamma));
     if (gamma <= -1)
         throw TInvalidCase(path, "must be > -1: the cavity's volume is then infinite, got " + Number(gamma));
@@ -110,8 +113,13 @@ void CheckDie(const TDie& die, const TFluid& fluid, double length)
 
 constexpr double kAbsoluteZeroC = -273.15;
 
+// The WLF law holds above its pole T = T_ref − C2 only.
 void CheckShift(const std::string& path, const TFluid& fluid, double temperature)
 {
+    const auto& law = fluid.temperature;
+    if (law && law->law == TTemperatureLaw::TLaw::wlf && !(law->C2 + temperature - law->referenceTemperature > 0))
+        throw TInvalidCase(path, "the fluid's WLF law holds only above T_ref - C2 = " +
+                                     Number(law->referenceTemperature - law->C2) + " °C, got " + Number(temperature));
     const double shift = ShiftFactor(fluid, temperature);
     if (!(shift > 0 && std::isfinite(shift)))
         throw TInvalidCase(path, "the fluid's temperature law has no finite shift factor at " + Number(temperature) + " °C");

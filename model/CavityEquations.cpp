@@ -10,37 +10,45 @@ TCavityEquations::TCavityEquations(const TGeneralCase& c, const TDieProfiles& pr
 {
 }
 
-double TCavityEquations::SlotStress(double P, double s) const
+TSection TCavityEquations::Section(double s) const
 {
-    return profiles_.Gap(s) * P / (2 * profiles_.Land(s));
+    const TDieProfiles& p = profiles_;
+    const double A = p.Area(s);
+    return {A, p.Perimeter(s, A), p.Land(s), p.Gap(s), p.Shift(s)};
 }
 
-double TCavityEquations::SlotFlow(double P, double s) const
+double TCavityEquations::SlotStress(double P, const TSection& at) const { return at.H * P / (2 * at.Ls); }
+
+double TCavityEquations::SlotFlow(double P, const TSection& at) const
 {
-    const double H = profiles_.Gap(s);
-    return H * H / 2 * flowCurve_.SlotFlowFactor(SlotStress(P, s)) / profiles_.Shift(s);
+    return at.H * at.H / 2 * flowCurve_.SlotFlowFactor(SlotStress(P, at)) / at.shift;
 }
 
-double TCavityEquations::SlotShearRate(double P, double s) const
+double TCavityEquations::SlotShearRate(double P, const TSection& at) const
 {
-    return flowCurve_.ShearRate(SlotStress(P, s)) / profiles_.Shift(s);
+    return flowCurve_.ShearRate(SlotStress(P, at)) / at.shift;
 }
 
-double TCavityEquations::CavityShearRate(double Q, double s) const
+double TCavityEquations::CavityShearRate(double Q, const TSection& at) const
 {
-    const double A = profiles_.Area(s);
-    return frictionShapeFactor_ * Q * profiles_.Perimeter(s) / (8 * A * A);
+    return frictionShapeFactor_ * Q * at.Pe / (8 * at.A * at.A);
 }
 
-double TCavityEquations::CavityStress(double Q, double s) const
+double TCavityEquations::CavityStress(double Q, const TSection& at) const
 {
-    return flowCurve_.CavityWallStress(profiles_.Shift(s) * CavityShearRate(Q, s));
+    return flowCurve_.CavityWallStress(at.shift * CavityShearRate(Q, at));
 }
 
-double TCavityEquations::PressureGradient(double Q, double q, double s) const
+double TCavityEquations::FrictionGradient(double tauCavity, const TSection& at) const { return tauCavity * at.Pe / at.A; }
+
+double TCavityEquations::InertiaGradient(double Q, double q, const TSection& at) const
 {
-    const double A = profiles_.Area(s);
-    return CavityStress(Q, s) * profiles_.Perimeter(s) / A - inertiaFactor_ * Q * q / (A * A);
+    return inertiaFactor_ * Q * q / (at.A * at.A);
+}
+
+double TCavityEquations::PressureGradient(double Q, double q, const TSection& at) const
+{
+    return FrictionGradient(CavityStress(Q, at), at) - InertiaGradient(Q, q, at);
 }
 
 double TCavityEquations::YieldPressureAtEnd() const

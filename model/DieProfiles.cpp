@@ -41,9 +41,11 @@ double TDieProfiles::Area(double s) const
 }
 
 // The taper keeps the section's shape: Pe = Pein·√(A/Ain).
-double TDieProfiles::Perimeter(double s) const
+double TDieProfiles::Perimeter(double s) const { return Perimeter(s, Area(s)); }
+
+double TDieProfiles::Perimeter(double s, double area) const
 {
-    if (IsTaper()) return cavity_.entrancePerimeter * std::pow(s / length_, cavity_.taperFactor / 2);
+    if (IsTaper()) return cavity_.entrancePerimeter * std::sqrt(area / cavity_.entranceArea);
     return Interpolate(cavity_.x, cavity_.perimeter, XOf(s));
 }
 
@@ -81,6 +83,19 @@ double TDieProfiles::EndPieceLength() const
     if (gap_.kind == TGapProfile::TKind::table) shorten(gap_.table.x);
     if (process_.temperatureTable) shorten(process_.temperatureTable->x);
     return piece;
+}
+
+std::vector<double> TDieProfiles::KnotDistances() const
+{
+    std::vector<double> distances;
+    auto add = [&](const std::vector<double>& x) {
+        for (double at : x) distances.push_back(length_ - at);
+    };
+    if (!IsTaper()) add(cavity_.x);
+    if (land_.kind == TLandProfile::TKind::table) add(land_.length.x);
+    if (gap_.kind == TGapProfile::TKind::table) add(gap_.table.x);
+    if (process_.temperatureTable) add(process_.temperatureTable->x);
+    return distances;
 }
 
 // Exact for every profile: the taper in closed form (γ > −1), a table by the

@@ -26,6 +26,7 @@ public:
 
     double Area(double s) const;         // A, cm²
     double Perimeter(double s) const;    // Pe, cm
+    double Perimeter(double s, double area) const;  // the same, with A(s) known
     double Land(double s) const;         // Ls, cm
     double Gap(double s) const;          // H, cm
     double Temperature(double s) const;  // °C
@@ -34,6 +35,8 @@ public:
     // The distance from the closed end over which every table is one straight
     // piece (L when there is no table): the closed end's expansion holds within it.
     double EndPieceLength() const;
+    // The distances from the closed end of every table's points.
+    std::vector<double> KnotDistances() const;
 
     double CavityVolume() const;         // ∫ A dx, cm³
     double SlotVolume() const;           // ∫ H·Ls dx, cm³

@@ -6,6 +6,8 @@
 
 #include "model/CavityIntegration.h"
 
+#include <string>
+
 namespace fluvane::model {
 
 // The start next to the closed end for a closed-end pressure (sMax bounds its distance).
@@ -23,6 +25,7 @@ struct TEndPressureSearch {
 private:
     double FeedFlowShortfall(double endPressure) const;
     double FirstGuess() const;
+    std::string NotYieldingAtTheEnd() const;
 };
 
 }  // namespace fluvane::model

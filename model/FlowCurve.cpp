@@ -4,6 +4,7 @@
 
 #include <boost/math/tools/roots.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -87,10 +88,14 @@ double TFlowCurve::CavityWallStress(double Gamma) const
     const double n = state_->n;
     const double powerLawStress = state_->K * std::pow(Gamma * (3 * n + 1) / (4 * n), n);
     if (state_->tau0 == 0) return powerLawStress;
-    // C(τ) rises from 0 at τ0; the power-law stress plus τ0 lies above the root
-    // (the yield stress only adds to the stress a rate needs), τ0 below it.
+    // C(τ) rises from 0 at τ0, which lies below the root. Above it, τ0 plus the
+    // power-law stress is a first try; at small rates, where C grows as
+    // (τ − τ0)^(1/n + 1)/τ0, it can fall short, and the excess is doubled until
+    // it does not.
     auto residual = [&](double tau) { return ApparentShearRate(tau) - Gamma; };
-    double lower = state_->tau0, upper = state_->tau0 + powerLawStress;
+    double excess = std::max(powerLawStress, std::numeric_limits<double>::min());
+    while (residual(state_->tau0 + excess) < 0) excess *= 2;
+    double lower = state_->tau0, upper = state_->tau0 + excess;
     std::uintmax_t iterations = 200;
     const auto bracket = boost::math::tools::toms748_solve(
         residual, lower, upper, boost::math::tools::eps_tolerance<double>(), iterations);

@@ -58,11 +58,9 @@ TCavityRun FinalRun(const TEndPressureSearch& search, double endPressure, int st
     }
 }
 
-}  // namespace
-
-TGeneralSolution SolveGeneralCase(const TGeneralCase& c)
+// The solve proper, once the case is checked.
+TGeneralSolution Solve(const TGeneralCase& c)
 {
-    CheckCase(c);
     const double tolerance = c.numerics.relativeTolerance;
     const int stationCount = c.numerics.stations;
     const TFlowCurve curve(c.fluid, tolerance);
@@ -85,6 +83,25 @@ TGeneralSolution SolveGeneralCase(const TGeneralCase& c)
     solution.meanResidenceTime = (profiles.CavityVolume() + profiles.SlotVolume()) / profiles.Flow();
     solution.deadZone = DeadZone(cavity, DeadZoneThreshold(c, curve));
     return solution;
+}
+
+}  // namespace
+
+// A failure of the numerics below (a flow curve without a finite value at the
+// rates an extreme case reaches, say) is a case this solve cannot answer, said
+// as such rather than as a library's message alone.
+TGeneralSolution SolveGeneralCase(const TGeneralCase& c)
+{
+    CheckCase(c);
+    try {
+        return Solve(c);
+    } catch (const TNoSteadySolution&) {
+        throw;
+    } catch (const TInvalidCase&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw TNoSteadySolution(std::string("the equations of this case cannot be evaluated: ") + failure.what());
+    }
 }
 
 }  // namespace fluvane::model
