@@ -29,6 +29,7 @@ int RunCaseCommand(int argc, char** argv) {
     CLI::App app{"Writes the case file (JSON) of a classic data file: the same fourteen values at full precision,\n"
                  "an end-fed die with the taper cavity, a linear land, a constant gap and a power-law fluid at "
                  "25 °C."};
+    app.name("fluvane-cli case");
     std::string dataFile;
     TNamedOutput output{"-o", kStandardOutputName};
     app.add_option("DATAFILE", dataFile, "Data file of 14 lines \"label = value\"; without it the default case");

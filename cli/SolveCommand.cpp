@@ -82,6 +82,7 @@ int SolveGeneral(const TSolveArguments& arguments, const model::TGeneralCase& ge
 int RunSolveCommand(int argc, char** argv) {
     CLI::App app{"Solves a case file (JSON) with the general die model: prints the entrance pressure, uniformity,\n"
                  "largest deviation, mean residence time and dead zone, and writes the stations as CSV and JSON."};
+    app.name("fluvane-cli solve");
     TSolveArguments arguments;
     app.add_option("CASE", arguments.caseFile, "Case file (JSON)")->required();
     app.add_option("--csv", arguments.csv.name, "Write the station table as CSV to FILE; - is standard output")

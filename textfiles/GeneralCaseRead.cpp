@@ -176,8 +176,10 @@ public:
 
     int WholeNumber(const char* key) const {
         const double value = Number(key);
-        if (value != std::floor(value) || std::fabs(value) > std::numeric_limits<int>::max()) {
-            ThrowWrongValue(PathOf(key), "a whole number", Value(key));
+        if (value != std::floor(value)) ThrowWrongValue(PathOf(key), "a whole number", Value(key));
+        constexpr int kLargest = std::numeric_limits<int>::max();
+        if (std::fabs(value) > kLargest) {
+            ThrowWrongValue(PathOf(key), "a whole number of at most " + std::to_string(kLargest), Value(key));
         }
         return static_cast<int>(value);
     }

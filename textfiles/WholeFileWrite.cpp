@@ -74,7 +74,8 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const std::st
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return Reason(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes);
+    // A file with several names keeps being one file under all of them.
+    if (exists && (!S_ISREG(existing.st_mode) || existing.st_nlink > 1)) return WriteInPlace(path, bytes);
 
     const std::string target = TargetPath(path);
     std::string temporaryPath = TemporaryTemplate(target);

@@ -141,6 +141,8 @@ const std::vector<BadCase> kBadCases = {
     {"no case-file version", [](Json& j) { j.erase("fluvane_case"); }, "fluvane_case: missing"},
     {"a fractional station count", [](Json& j) { Set(j, "/numerics/stations", 51.5); },
      "numerics.stations: must be a whole number, got 51.5"},
+    {"a station count beyond every whole number a count holds", [](Json& j) { Set(j, "/numerics/stations", 1e10); },
+     "numerics.stations: must be a whole number of at most 2147483647, got 10000000000.0"},
     {"a tolerance of null", [](Json& j) { Set(j, "/numerics/relative_tolerance", nullptr); },
      "numerics.relative_tolerance: must be a number, got null"},
     {"an object as a number", [](Json& j) { Set(j, "/fluid/density_g_cm3", {{"value", 1.2}}); },

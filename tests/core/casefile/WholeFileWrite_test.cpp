@@ -69,6 +69,15 @@ TEST_F(WholeFileWriteTest, ALinkKeepsPointingAtTheFileItNames) {
     EXPECT_EQ(EntriesIn("data"), 1);
 }
 
+TEST_F(WholeFileWriteTest, AFileWithTwoNamesIsWrittenInPlaceForBoth) {
+    WriteFileBytes("first.csv", "old\n");
+    fs::create_hard_link("first.csv", "second.csv");
+    EXPECT_EQ(WriteWholeFile("second.csv", "new\n"), std::nullopt);
+    EXPECT_EQ(FileBytes("first.csv"), "new\n");
+    EXPECT_EQ(fs::hard_link_count("first.csv"), 2u);
+    EXPECT_EQ(EntriesIn(directory_.path()), 2);
+}
+
 TEST_F(WholeFileWriteTest, WhatIsNotARegularFileIsWrittenInPlace) {
     EXPECT_EQ(WriteWholeFile("/dev/null", "gone\n"), std::nullopt);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
