@@ -8,8 +8,8 @@
 
 namespace fluvane::cli {
 
-// Whether the file is a case file (JSON: its first byte that is not blank is
-// "{") rather than a data file of "label = value" lines.
+// Whether the file is a case file (JSON: its first byte that is not blank,
+// after a byte-order mark, is "{") rather than a data file of "label = value" lines.
 bool IsCaseFile(const std::string& path);
 
 struct TCaseFileSweepRequest {

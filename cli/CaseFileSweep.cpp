@@ -100,6 +100,12 @@ std::string JsonText(const TGeneralSweepGrid& grid, const std::vector<TCaseFigur
 bool IsCaseFile(const std::string& path) {
     if (path.empty()) return false;
     std::ifstream file(path, std::ios::binary);
+    // A byte-order mark may lead a UTF-8 text.
+    std::string start(3, '\0');
+    if (!file.read(start.data(), 3) || start != "\xEF\xBB\xBF") {
+        file.clear();
+        file.seekg(0);
+    }
     char byte = 0;
     while (file.get(byte)) {
         if (byte != ' ' && byte != '\t' && byte != '\r' && byte != '\n') return byte == '{';
