@@ -57,6 +57,32 @@ TEST_F(CliCaseFileTest, TheCaseOfADataFileSolvedClassicallyIsTheDataFileRun) {
     EXPECT_FALSE(fs::exists("Result.txt"));
 }
 
+// The classic engine's own notices, errors and exit statuses come through too,
+// and so do cases the general model refuses (a taper factor of 1.5).
+TEST_F(CliCaseFileTest, EveryClassicOutcomeIsTheDataFileRunsOwn) {
+    const struct {
+        const char* replaced;
+        const char* by;
+        int status;  // the plain run's
+    } cases[] = {{"n = 0.30000000000000004", "n = -0.5", 1}, {"gamma = 0.1", "gamma = 1.5", 0}};
+    for (const auto& c : cases) {
+        std::string text = kDataFile;
+        text.replace(text.find(c.replaced), std::string(c.replaced).size(), c.by);
+        WriteFileBytes("case.dat", text);
+        const testing::CliRun plain = Cli("case.dat -o case.txt --csv plain.csv --json plain.json");
+        EXPECT_EQ(plain.status, c.status) << c.by;
+        ASSERT_EQ(Cli("case case.dat -o case.json").status, 0) << c.by;
+        const testing::CliRun classic = Cli("solve case.json --classic --csv classic.csv --json classic.json");
+        EXPECT_EQ(classic.status, plain.status) << c.by;
+        EXPECT_EQ(classic.out, plain.out) << c.by;
+        EXPECT_EQ(classic.err, plain.err) << c.by;
+        EXPECT_EQ(FileBytes("classic.json"), FileBytes("plain.json")) << c.by;
+        EXPECT_EQ(fs::exists("classic.csv"), fs::exists("plain.csv")) << c.by;
+        fs::remove("plain.csv");
+        fs::remove("classic.csv");
+    }
+}
+
 TEST_F(CliCaseFileTest, WithoutAnOutputTheCaseGoesToStandardOutput) {
     WriteFileBytes("line3.dat", kDataFile);
     ASSERT_EQ(Cli("case line3.dat -o line3.json").status, 0);
