@@ -57,14 +57,15 @@ TEST_F(CliCaseFileTest, TheCaseOfADataFileSolvedClassicallyIsTheDataFileRun) {
     EXPECT_FALSE(fs::exists("Result.txt"));
 }
 
-// The classic engine's own notices, errors and exit statuses come through too,
-// and so do cases the general model refuses (a taper factor of 1.5).
+// The classic engine's own notices, errors and exit statuses come through too
+// (a division by zero for a negative index, an invalid operation for a taper
+// factor of 1.5, which the general model refuses before solving).
 TEST_F(CliCaseFileTest, EveryClassicOutcomeIsTheDataFileRunsOwn) {
     const struct {
         const char* replaced;
         const char* by;
         int status;  // the plain run's
-    } cases[] = {{"n = 0.30000000000000004", "n = -0.5", 1}, {"gamma = 0.1", "gamma = 1.5", 0}};
+    } cases[] = {{"n = 0.30000000000000004", "n = -0.5", 1}, {"gamma = 0.1", "gamma = 1.5", 1}};
     for (const auto& c : cases) {
         std::string text = kDataFile;
         text.replace(text.find(c.replaced), std::string(c.replaced).size(), c.by);
