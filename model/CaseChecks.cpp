@@ -1,6 +1,7 @@
 #include "model/CaseChecks.h"
 
 #include "model/FlowCurve.h"
+#include "model/FluidChecks.h"
 #include "model/ModelErrors.h"
 
 #include <cmath>
@@ -159,7 +160,7 @@ void CheckCase(const TGeneralCase& c)
     CheckDie(c.die, c.fluid, length);
     RequireAtLeast("fluid.density_g_cm3", c.fluid.density, 0);
     CheckNumerics(c.numerics);
-    const TFlowCurve curve(c.fluid, c.numerics.relativeTolerance);  // refuses the fluid's own values
+    CheckFluid(c.fluid);  // what building its flow curve would refuse, without the tables
     CheckProcess(c.process, c.fluid, length);
 }
 

@@ -83,6 +83,11 @@ double StartDistance(const TCavityEquations& eq, double qEnd, double endPressure
 
 }  // namespace
 
+double SlotFlowSensitivity(const TCavityEquations& eq, double endPressure)
+{
+    return FlowSensitivity(eq.FlowCurve(), eq.SlotStress(endPressure, 0));
+}
+
 double LeadingCavityShearRate(const TCavityEquations& eq, double qEnd, double s)
 {
     const TDieProfiles& p = eq.Profiles();
@@ -109,7 +114,10 @@ TEndStart StartFromClosedEnd(const TCavityEquations& eq, double endPressure, dou
     start.s0 = StartDistance(eq, start.qEnd, endPressure, kappa, tolerance, sMax);
     using Gauss = boost::math::quadrature::gauss<double, 7>;
     auto q = [&](double s) { return eq.SlotFlow(endPressure, s); };
-    auto deviation = [&](double s) { return (q(s) - meanOutflow) * (q(s) - meanOutflow); };
+    auto deviation = [&](double s) {
+        const double excess = q(s) - meanOutflow;
+        return excess * excess;
+    };
     start.Q = Gauss::integrate(q, 0.0, start.s0);
     start.P = endPressure + LeadingPressureRise(eq, start.qEnd, start.s0);
     start.deviation = Gauss::integrate(deviation, 0.0, start.s0);

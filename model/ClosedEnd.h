@@ -27,6 +27,10 @@ struct TEndStart {
 TEndStart StartFromClosedEnd(const TCavityEquations& equations, double endPressure, double meanOutflow,
                              double relativeTolerance, double sMax);
 
+// κ = d ln q / d ln P of the closed end's slot at a closed-end pressure (1/n for
+// a power law, large just above a yield pressure).
+double SlotFlowSensitivity(const TCavityEquations& equations, double endPressure);
+
 // The leading-order cavity shear rate Γ and wall stress τc at s (s = 0 included:
 // the limit at the closed end, 0, finite or infinite).
 double LeadingCavityShearRate(const TCavityEquations& equations, double qEnd, double s);

@@ -23,8 +23,17 @@ struct TEndPressureSearch {
     double Find() const;
 
 private:
+    // Two closed-end pressures and their feed flows' shortfalls.
+    struct TBracket {
+        double lower, fLower, upper, fUpper;
+    };
+    TBracket RaiseUntilDelivered(TBracket bracket) const;
+    TBracket AroundTheMaximum(double from, double to) const;
+    TBracket LowerUntilShort(TBracket bracket) const;
+    std::string NotDelivered(const std::string& how, double shortfall) const;
     double FeedFlowShortfall(double endPressure) const;
     double FirstGuess() const;
+    double PowerLawStep(double endPressure, double shortfall) const;
     std::string NotYieldingAtTheEnd() const;
 };
 

@@ -154,7 +154,9 @@ TEST(ClosedEndStation, QIsZeroAndTheZeroOverZeroQuantitiesAreEmpty)
         EXPECT_EQ(end.x, 66.0);
         EXPECT_EQ(end.Q, 0.0);
         EXPECT_EQ(end.SRc.has_value(), !e.shearRateEmpty) << "γ = " << e.taper;
-        if (end.SRc) EXPECT_EQ(*end.SRc, 0.0);
+        if (end.SRc) {
+            EXPECT_EQ(*end.SRc, 0.0);
+        }
         EXPECT_FALSE(end.VISc.has_value());
         EXPECT_EQ(end.residenceTime.has_value(), e.residenceFinite) << "γ = " << e.taper;
         EXPECT_EQ(end.tauCavity, 0.0);  // a power law at rest
@@ -365,6 +367,27 @@ TEST(Refusals, ASlotThatDoesNotYieldAtTheClosedEndIsRefused)
     EXPECT_EQ(RefusalOf(stiff), "the slot does not yield at the closed end: no flow reaches it at the flow of 0.001 cm³/s");
     stiff.process.flow = 10;
     EXPECT_EQ(RefusalOf(stiff), "");
+}
+
+// With γ > 1/2 the inertia term grows without bound at the closed end: a higher
+// closed-end pressure drives a larger outflow there whose deceleration recovers
+// more pressure, and the feed flow passes a maximum or levels off below what is
+// asked for.
+TEST(Refusals, AFeedFlowThatLevelsOffUnderInertiaIsRefused)
+{
+    TGeneralCase heavy = DefaultCase();
+    heavy.fluid.density = 300;
+    heavy.die.cavity.taperFactor = 0.75;
+    heavy.process.flow = 33;
+    EXPECT_EQ(RefusalOf(heavy), "");
+    heavy.process.flow = 99;
+    const std::string refusal = RefusalOf(heavy);
+    const std::string prefix = "no closed-end pressure delivers the flow of 99 cm³/s: the feed flow reaches at most ";
+    ASSERT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
+    const double most = std::stod(refusal.substr(prefix.size()));
+    EXPECT_GT(most, 33);
+    EXPECT_LT(most, 99);
+    EXPECT_NE(refusal.find("cm³/s (the cavity's inertia limits it)"), std::string::npos);
 }
 
 }  // namespace
