@@ -112,6 +112,18 @@ TEST_F(CliCaseFileTest, ASolvedCaseHasItsSummaryWithUnitsAndItsExports) {
     EXPECT_EQ(report["case"], Json::parse(FileBytes(kExamples + "/power-law.json")));
 }
 
+TEST_F(CliCaseFileTest, EveryExampleSolves) {
+    int examples = 0;
+    for (const auto& entry : fs::directory_iterator(kExamples)) {
+        if (entry.path().extension() != ".json") continue;
+        ++examples;
+        const testing::CliRun run = Cli("solve '" + entry.path().string() + "' --json out.json");
+        EXPECT_EQ(run.status, 0) << entry.path() << ": " << run.err;
+        EXPECT_EQ(Json::parse(FileBytes("out.json"))["outcome"], "converged") << entry.path();
+    }
+    EXPECT_GE(examples, 6);
+}
+
 TEST_F(CliCaseFileTest, AnExportOnStandardOutputSendsTheSummaryToStandardError) {
     const testing::CliRun run = Cli("solve '" + kExamples + "/power-law.json' --csv -");
     ASSERT_EQ(run.status, 0) << run.err;
