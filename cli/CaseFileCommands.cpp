@@ -10,6 +10,7 @@ std::optional<int> RunCaseFileCommand(int argc, char** argv) {
     // The subcommand's own parser sees its name as the program name.
     if (command == "case") return RunCaseCommand(argc - 1, argv + 1);
     if (command == "solve") return RunSolveCommand(argc - 1, argv + 1);
+    if (command == "fit") return RunFitCommand(argc - 1, argv + 1);
     return std::nullopt;
 }
 

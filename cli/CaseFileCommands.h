@@ -22,5 +22,6 @@ std::optional<int> RunCaseFileCommand(int argc, char** argv);
 
 int RunCaseCommand(int argc, char** argv);
 int RunSolveCommand(int argc, char** argv);
+int RunFitCommand(int argc, char** argv);
 
 }  // namespace fluvane::cli

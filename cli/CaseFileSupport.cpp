@@ -108,3 +108,9 @@ bool WriteOutput(const TNamedOutput& output, const std::string& bytes) {
 }
 
 }  // namespace fluvane::cli
+
+namespace fluvane::cli {
+
+std::optional<std::string> ReadInputFile(const std::string& path) { return FileBytes(path); }
+
+}  // namespace fluvane::cli

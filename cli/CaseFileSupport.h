@@ -12,6 +12,10 @@ namespace fluvane::cli {
 
 // The case in the file, or nothing after its problem has been said on standard
 // error: "\"line3.json\" cannot be read: …" or "\"line3.json\": die.width_cm: …".
+// The whole content of an input file, or nothing after saying on standard
+// error why it cannot be read.
+std::optional<std::string> ReadInputFile(const std::string& path);
+
 std::optional<model::TGeneralCase> ReadCaseFile(const std::string& path);
 
 // An output named on the command line ("-" is standard output) and the option
