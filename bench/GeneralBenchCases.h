@@ -4,6 +4,7 @@
 
 #include "engine/AnalysisParameters.h"
 #include "model/GeneralCase.h"
+#include "run/ClassicCase.h"
 #include "textfiles/NumberText.h"
 
 namespace fluvane::bench {
@@ -18,29 +19,10 @@ inline TAnalysisParameters ClassicDefaultCase()
     return parameters;
 }
 
-// The fourteen classic values as a general case: end-fed taper, linear land,
-// constant gap, power law, no temperature law, default numerics.
-inline model::TGeneralCase GeneralCaseOf(const TAnalysisParameters& p)
+// The fourteen classic values as a general case (run/ClassicCase.h).
+inline model::TGeneralCase GeneralCaseOf(const TAnalysisParameters& parameters)
 {
-    model::TGeneralCase c;
-    c.die.feed = model::TFeed::end;
-    c.die.width = p.dieWidth;
-    c.die.cavity.entranceArea = p.entranceArea;
-    c.die.cavity.entrancePerimeter = p.entrancePerimeter;
-    c.die.cavity.taperFactor = p.taperFactor;
-    c.die.land.entranceLength = p.entranceSlotLength;
-    c.die.land.endLength = p.endSlotLength;
-    c.die.gap.gap = p.slotGap;
-    c.die.frictionShapeFactor = p.frictionShapeFactor;
-    c.die.inertiaShapeFactor = p.inertiaShapeFactor;
-    c.fluid.model = model::TFluidModel::power_law;
-    c.fluid.eta0 = p.referenceViscosity;
-    c.fluid.gamma0 = p.referenceShearRate;
-    c.fluid.n = p.powerLawIndex;
-    c.fluid.density = p.density;
-    c.process.flow = p.inletFlowRate;
-    c.process.temperature = 25;
-    return c;
+    return GeneralCaseOfClassic(parameters, "");
 }
 
 inline model::TFluid ClassicDefaultFluid() { return GeneralCaseOf(ClassicDefaultCase()).fluid; }

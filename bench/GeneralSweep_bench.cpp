@@ -1,13 +1,13 @@
 // The classic sweep of 2,000 cases near the default case (gamma=0.05:0.15:40,
-// Lend=2.3:2.7:50) and the same 2,000 cases by the general solve at relative
-// tolerance 1e-6, side by side on 1 and 2 threads; items per second are cases
-// per second.
+// Lend=2.3:2.7:50) and the same 2,000 cases as a case-file sweep of the
+// general model at relative tolerance 1e-6, side by side on 1 and 2 threads;
+// items per second are cases per second.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/GeneralBenchCases.h"
-#include "model/GeneralSolve.h"
+#include "study/GeneralSweep.h"
 #include "study/SweepGrid.h"
 
 namespace {
@@ -34,23 +34,28 @@ void SweepClassic(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.CaseCount()));
 }
 
+// The same grid as a case-file sweep (study/GeneralSweep.h): the taper factor and
+// the land's end length by their dotted names.
+TGeneralSweepGrid GeneralGridNearDefaults()
+{
+    TGeneralSweepGrid grid;
+    grid.base = bench::GeneralCaseOf(bench::ClassicDefaultCase());
+    grid.base.numerics.relativeTolerance = 1e-6;
+    grid.axes = {ParseNamedSweepAxis("die.cavity.taper_factor=0.05:0.15:40"),
+                 ParseNamedSweepAxis("die.land.end_cm=2.3:2.7:50")};
+    return grid;
+}
+
 void SweepGeneral(benchmark::State& state)
 {
-    const TSweepGrid grid = GridNearDefaults();
-    std::vector<model::TGeneralCase> cases;
-    for (std::size_t i = 0; i < grid.CaseCount(); ++i) {
-        cases.push_back(bench::GeneralCaseOf(grid.CaseAt(i)));
-        cases.back().numerics.relativeTolerance = 1e-6;
-    }
-    const int threads = static_cast<int>(state.range(0));
+    const TGeneralSweepGrid grid = GeneralGridNearDefaults();
+    TStudyOptions options;
+    options.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::vector<double> entrancePressures(cases.size());
-        ForEachIndexInParallel(cases.size(), threads, {}, [&](std::size_t i) {
-            entrancePressures[i] = model::SolveGeneralCase(cases[i]).entrancePressure;
-        });
-        benchmark::DoNotOptimize(entrancePressures.data());
+        const std::vector<TCaseFigures> figures = RunGeneralSweep(grid, options);
+        benchmark::DoNotOptimize(figures.data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cases.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.CaseCount()));
 }
 
 }  // namespace
