@@ -9,6 +9,7 @@
 
 #include "ui/charts/ChartStyle.h"
 #include "ui/studies/HeatMapItems.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TStudyPlotView::Clear() {
     ShowChart(empty);
 }
 
-void TStudyPlotView::ShowStudy(std::shared_ptr<const TStudyResult> result) {
+void TStudyPlotView::ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result) {
     result_ = std::move(result);
     ShowChart(NewStudyChart(*result_, ChartLookFor(palette())));
 }

@@ -9,13 +9,13 @@
 
 #include "ui/charts/ZoomableChartView.h"
 #include "ui/studies/StudyCharts.h"
-#include "ui/studies/StudyResult.h"
+#include "study/SweepResult.h"
 
 class TStudyPlotView : public TZoomableChartView {
 public:
     explicit TStudyPlotView(QWidget* parent);
 
-    void ShowStudy(std::shared_ptr<const TStudyResult> result);
+    void ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result);
     // An empty plot, as before the first study.
     void Clear();
 
@@ -39,7 +39,7 @@ private:
     void ShowChart(TStudyChart parts);
     void Highlight(std::optional<std::size_t> caseIndex);
 
-    std::shared_ptr<const TStudyResult> result_;
+    std::shared_ptr<const fluvane::TSweepResult> result_;
     TStudyChart parts_;
     QPoint pressedAt_;
 };
