@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "engine/AnalysisParameters.h"
+#include "run/DefaultCase.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/NumberText.h"
 #include "run/ProcessGuards.h"

@@ -5,6 +5,7 @@
 
 #include "engine/CheckedExtended.h"
 #include "engine/DieProfile.h"
+#include "engine/StepsForTests.h"
 
 namespace fluvane {
 

@@ -17,8 +17,6 @@ namespace fluvane {
 
 long double ReplayPower(long double base, long double exponent);
 
-double ReplayCavityArea(const TAnalysisParameters& parameters, double x);
-double ReplaySlotLength(const TAnalysisParameters& parameters, double x);
 double ReplaySegmentLength(const TAnalysisParameters& parameters);
 // x, A, Ls, Pe, Dh and H of stations 1 to 50.
 TFlowSolution ReplayDieProfile(const TAnalysisParameters& parameters, TFlowSolution s);

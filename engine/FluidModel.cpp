@@ -11,6 +11,7 @@
 #include "engine/FaultReplayScope.h"
 #include "engine/FloatingPointFaults.h"
 #include "engine/Power.h"
+#include "engine/StepsForTests.h"
 
 namespace fluvane {
 

@@ -16,7 +16,6 @@
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 
 TSweepAxis Axis(const char* name, std::vector<double> values) {
     return {*ParameterIndexByShortName(name), std::move(values)};
@@ -37,7 +36,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }
 
 TEST(SweepGrid, FirstAxisVariesSlowest) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", {10, 20}), Axis("gamma", {0.1, 0.2, 0.3})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", {10, 20}), Axis("gamma", {0.1, 0.2, 0.3})}};
     ASSERT_EQ(grid.CaseCount(), 6u);
     const double expected[6][2] = {{10, 0.1}, {10, 0.2}, {10, 0.3}, {20, 0.1}, {20, 0.2}, {20, 0.3}};
     for (std::size_t index = 0; index < 6; ++index) {
@@ -52,7 +51,7 @@ TEST(SweepGrid, FirstAxisVariesSlowest) {
 // the workers interleave: each case's figures are those of the case solved alone
 // in a fresh solution, so no worker ever sees another's fault or leftovers.
 TEST(Sweep, FiguresDoNotDependOnThreadsAndFaultsStayInTheirCase) {
-    const TSweepGrid grid{DefaultParameters(),
+    const TSweepGrid grid{DefaultCase(),
                           {Axis("gamma", {0.1, 0.3, 0.5, 0.7}),
                            Axis("Pein", {6.14, 0, 5.0}),         // 0: division by zero
                            Axis("W", {66, 0, 40}),               // 0: invalid operation
@@ -80,7 +79,7 @@ TEST(Sweep, FiguresDoNotDependOnThreadsAndFaultsStayInTheirCase) {
 
 TEST(Sweep, ErrorCasesCarryTheFaultsMessageAndNoFigures) {
     TFlowSolution solution;
-    TAnalysisParameters noWidth = DefaultParameters();
+    TAnalysisParameters noWidth = DefaultCase();
     noWidth.dieWidth = 0;
     const TCaseFigures f = SolveCase(noWidth, solution);
     EXPECT_EQ(f.outcome, CaseOutcome::Error);
@@ -92,7 +91,7 @@ TEST(Sweep, ErrorCasesCarryTheFaultsMessageAndNoFigures) {
 
 TEST(Sweep, AGivenUpCaseKeepsItsLastSweepsFigures) {
     TFlowSolution solution;
-    TAnalysisParameters small = DefaultParameters();
+    TAnalysisParameters small = DefaultCase();
     small.entranceArea = 0.3;
     const TCaseFigures f = SolveCase(small, solution);
     EXPECT_EQ(f.outcome, CaseOutcome::NotConverged);
@@ -102,7 +101,7 @@ TEST(Sweep, AGivenUpCaseKeepsItsLastSweepsFigures) {
 }
 
 TEST(Sweep, ProgressCountsEveryCaseOnceInOrder) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("gamma", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("gamma", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})}};
     std::vector<std::size_t> calls;
     TStudyOptions options;
     options.threads = 3;
@@ -115,7 +114,7 @@ TEST(Sweep, ProgressCountsEveryCaseOnceInOrder) {
 }
 
 TEST(Sweep, CancellationLeavesTheRestNotRun) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", std::vector<double>(40, 33.0))}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", std::vector<double>(40, 33.0))}};
     std::stop_source stop;
     TStudyOptions options;
     options.threads = 2;
@@ -137,7 +136,7 @@ TEST(Sweep, CancellationLeavesTheRestNotRun) {
 // One die over the flow rates and fluids it will meet: the worst converged
 // case, with the failed ones counted apart and never taken for the worst.
 TEST(OperatingRange, WorstConvergedCaseAndFailuresApart) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", {10, 33, 60}), Axis("n", {0.3, 0.5, 0, 1})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", {10, 33, 60}), Axis("n", {0.3, 0.5, 0, 1})}};
     TStudyOptions options;
     options.threads = 2;
     const std::vector<TCaseFigures> figures = RunSweep(grid, options);

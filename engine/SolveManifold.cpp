@@ -1,4 +1,4 @@
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 
 #include <cmath>
 
