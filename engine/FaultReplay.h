@@ -8,6 +8,10 @@
 // A step runs one of these only when its flags show a fault (see
 // FaultReplayScope.h); the flags must be clear when a replay starts. The
 // operands of an operation are evaluated left to right.
+//
+// Each is defined next to its step, from the same formula: the step's
+// arithmetic is written once over its number type (StepArithmetic.h) and
+// instantiated for long double in the step and for TCheckedExtended here.
 
 #include "engine/AnalysisParameters.h"
 #include "engine/FlowSolution.h"

@@ -18,7 +18,7 @@ namespace fluvane {
 // ---- Die profile (DieProfile.cpp): the geometry at any position x, cm.
 double CavityArea(const TAnalysisParameters& parameters, double x);  // Ain · (1 − x/W)^γ, cm²
 double SlotLength(const TAnalysisParameters& parameters, double x);  // Lend + (Lin − Lend)(W − x)/W, cm
-double ReplayCavityArea(const TAnalysisParameters& parameters, double x);  // in FaultReplay.cpp
+double ReplayCavityArea(const TAnalysisParameters& parameters, double x);  // their replays (FaultReplay.h)
 double ReplaySlotLength(const TAnalysisParameters& parameters, double x);
 
 // ---- Fluid model (FluidModel.cpp), forming their constants themselves.
