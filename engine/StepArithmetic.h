@@ -23,7 +23,8 @@ namespace fluvane {
 inline double Stored(long double value) { return static_cast<double>(value); }
 inline double Stored(TCheckedExtended value) { return value.Stored(); }
 
-// The value itself, for tests and comparisons, which raise nothing.
+// The value itself: for comparisons, which raise nothing, and for results kept
+// in extended precision.
 inline long double ValueOf(long double value) { return value; }
 inline long double ValueOf(TCheckedExtended value) { return value.Value(); }
 

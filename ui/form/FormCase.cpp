@@ -11,7 +11,7 @@
 #include "engine/FlowSolution.h"
 #include "engine/ParameterNames.h"
 #include "ui/viewer/ResultText.h"
-#include "ui/studies/StudyResult.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -42,9 +42,4 @@ QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) 
     const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
     if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
     return DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2);
-}
-
-double ReadBackValue(double value) {
-    const TEntryNumber number = ReadEntryNumber(FullPrecisionText(value));
-    return number.IsNumber() ? number.value : value;
 }
