@@ -5,19 +5,13 @@
 #include "engine/AnalysisParameters.h"
 #include "model/GeneralCase.h"
 #include "run/ClassicCase.h"
-#include "textfiles/NumberText.h"
+#include "run/DefaultCase.h"
 
 namespace fluvane::bench {
 
 // Ain 3, γ 0.1, Pein 6.14, Lin 3, Lend 2.5, W 66, H 0.0254, λ 16, α 1.3,
-// η0 10, γ0 1, n 0.5, ρ 1.2, Qin 33: the values the entry fields start with.
-inline TAnalysisParameters ClassicDefaultCase()
-{
-    TAnalysisParameters parameters;
-    for (int k = 0; k < kParameterCount; ++k)
-        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
-    return parameters;
-}
+// η0 10, γ0 1, n 0.5, ρ 1.2, Qin 33 (run/DefaultCase.h).
+inline TAnalysisParameters ClassicDefaultCase() { return DefaultCase(); }
 
 // The fourteen classic values as a general case (run/ClassicCase.h).
 inline model::TGeneralCase GeneralCaseOf(const TAnalysisParameters& parameters)

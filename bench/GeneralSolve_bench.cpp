@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/GeneralBenchCases.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "model/GeneralSolve.h"
 
 namespace {
