@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/EntrancePressureIteration.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/ParseNumber.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using namespace fluvane;
 TAnalysisParameters DefaultCase() {
     TAnalysisParameters parameters;
     for (int k = 0; k < kParameterCount; ++k) {
-        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
+        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k], '.'));
     }
     return parameters;
 }

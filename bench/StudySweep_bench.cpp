@@ -2,7 +2,7 @@
 // Lend=2.3:2.7:50) on 1 and 2 threads; items per second are cases per second.
 #include <benchmark/benchmark.h>
 
-#include "textfiles/NumberText.h"
+#include "textfiles/ParseNumber.h"
 #include "engine/ParameterNames.h"
 #include "study/SweepGrid.h"
 
@@ -13,7 +13,7 @@ using namespace fluvane;
 TSweepGrid GridNearDefaults() {
     TSweepGrid grid;
     for (int k = 0; k < kParameterCount; ++k) {
-        grid.base.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
+        grid.base.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k], '.'));
     }
     grid.axes = {ParseSweepAxis("gamma=0.05:0.15:40"), ParseSweepAxis("Lend=2.3:2.7:50")};
     return grid;

@@ -9,16 +9,18 @@
 #include "textfiles/DataFileText.h"
 #include "cli/SameFile.h"
 #include "engine/Errors.h"
-#include "textfiles/NumberText.h"
 #include "engine/PressureUnits.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 
 namespace {
 
+// The study commands set the program's separator once, before any of their
+// work, and make all their text on the main thread.
 std::string WithLocaleSeparator(std::string text) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    std::replace(text.begin(), text.end(), '.', ProgramDecimalSeparator());
     return text;
 }
 
@@ -27,7 +29,7 @@ std::string WithLocaleSeparator(std::string text) {
 std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
     TAnalysisParameters parameters;
     try {
-        ReadInputs(texts, parameters);
+        ReadInputs(texts, ProgramDecimalSeparator(), parameters);
     } catch (const EFluvaneError& error) {
         cli::WriteMessageLine(ErrorBoxText(error.message()));
         return std::nullopt;
@@ -48,7 +50,7 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
 }
 
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
-    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts(""));
+    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts("", ProgramDecimalSeparator()));
     const std::optional<TEntryTexts> texts = cli::DataFileCaseTexts(path, "");
     if (!texts) return std::nullopt;
     return CaseFromTexts(*texts);
@@ -102,7 +104,7 @@ std::string FiguresSentence(const TCaseFigures& figures) {
 }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
-    const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
+    const TEntryTexts texts = FullPrecisionEntryTexts(parameters, ProgramDecimalSeparator());
     TDataValues values;
     std::copy_n(texts.begin(), kParameterCount, values.begin());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -114,13 +116,15 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
 }
 
 std::optional<TWrittenCase> SolveAsWritten(const TAnalysisParameters& parameters) {
-    const std::optional<TAnalysisParameters> asWritten = CaseFromTexts(FullPrecisionEntryTexts(parameters));
+    const char separator = ProgramDecimalSeparator();
+    const std::optional<TAnalysisParameters> asWritten = CaseFromTexts(FullPrecisionEntryTexts(parameters, separator));
     if (!asWritten) return std::nullopt;
     TWrittenCase written{*asWritten, {}, {}};
     TFlowSolution solution;
     written.figures = SolveCase(written.parameters, solution);
     if (written.figures.HasFigures()) {
-        written.plainRunLines = EntrancePressureLine(solution) + '\n' + UniformityLine(solution) + '\n';
+        written.plainRunLines =
+            EntrancePressureLine(solution, separator) + '\n' + UniformityLine(solution, separator) + '\n';
     }
     return written;
 }

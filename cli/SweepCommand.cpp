@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/ConsoleOutput.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
 #include "engine/ParameterNames.h"
 #include "cli/ProgressBar.h"

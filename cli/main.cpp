@@ -9,8 +9,8 @@
 
 #include "engine/AnalysisParameters.h"
 #include "cli/ConsoleOutput.h"
-#include "textfiles/NumberText.h"
 #include "run/ProcessGuards.h"
+#include "textfiles/DecimalSeparator.h"
 #include "cli/RunCommand.h"
 #include "cli/RunExports.h"
 #include "cli/StudyCommands.h"

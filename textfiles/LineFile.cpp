@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "engine/Errors.h"
-#include "textfiles/ResultFile.h"
+#include "textfiles/InOutError.h"
 
 namespace fluvane {
 

@@ -17,6 +17,7 @@
 #include "ui/form/FormCase.h"
 #include "ui/form/MainFrame.h"
 #include "engine/ParameterNames.h"
+#include "textfiles/DecimalSeparator.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyInputRow.h"
@@ -153,8 +154,11 @@ void TOptimiseDialog::Run() {
     pending->problem = *problem;
     runBar_->ShowMessage(QStringLiteral("Searching…"), false);
     const int threads = threads_;
+    // Taken here, on the window's thread: a locale change while the search
+    // runs must not reach the worker.
+    const char separator = fluvane::ProgramDecimalSeparator();
     runBar_->Start(
-        [pending, threads](const std::stop_token& stop, TJobProgress& progress) {
+        [pending, threads, separator](const std::stop_token& stop, TJobProgress& progress) {
             fluvane::TStudyOptions options;
             options.threads = threads;
             options.stop = stop;
@@ -166,7 +170,7 @@ void TOptimiseDialog::Run() {
             pending->cancelled = stop.stop_requested();
             if (!pending->result.found) return;
             // The figures shown are those of the case as the fields will hold it.
-            pending->best = fluvane::ReadBackCase(pending->result.best);
+            pending->best = fluvane::ReadBackCase(pending->result.best, separator);
             auto workspace = std::make_unique<fluvane::TFlowSolution>();
             pending->bestFigures = fluvane::SolveCase(pending->best, *workspace);
         },

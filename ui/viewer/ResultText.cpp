@@ -2,15 +2,15 @@
 
 #include <QStringList>
 
-#include "textfiles/NumberText.h"
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ShortestNumber.h"
 
 namespace {
 
 QString WithProgramSeparator(QString text) {
-    return text.replace(u'.', QChar::fromLatin1(fluvane::decimalSeparator));
+    return text.replace(u'.', QChar::fromLatin1(fluvane::ProgramDecimalSeparator()));
 }
 
 TSummaryRow Row(const QString& quantity, const QString& unit, const std::vector<TShownResult>& results,
@@ -62,7 +62,7 @@ std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results) {
         TSummaryRow row{QString::fromUtf8(name.label) + u' ' + QString::fromUtf8(name.symbol),
                         QString::fromUtf8(name.unit), {}, {}};
         for (const TShownResult& result : results) {
-            row.values.push_back(QString::fromStdString(fluvane::FullPrecisionEntryText(result.record.inputs[k])));
+            row.values.push_back(QString::fromStdString(fluvane::FullPrecisionEntryText(result.record.inputs[k], fluvane::ProgramDecimalSeparator())));
             row.warning.push_back(false);
         }
         rows.push_back(std::move(row));
