@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -212,21 +213,74 @@ std::string EntrancePressureLineOf(const TFlowSolution& solution) {
     return ResultLines(solution, SolveOutcome::Converged, '.').at(73 - 17);
 }
 
-// ---- The expected text's own shape, as the file layout describes it.
+// ---- The default case against its fixture: the file the writers leave for
+// the form's default case, kept in tests/core/data and checked by hand against
+// the file layout (74 lines, 51-byte labels, the headings, twelve right-aligned
+// fields per row) and against the published figures of that case (P[1] about
+// 174618 Pa, Q_DIFF from about -11.97 % to +15.44 %, 0.1746 MPa, uniformity
+// about 0.9204). The first test holds the fixture to those rules, so that the
+// fixture cannot drift; the second holds the writers to the fixture.
 
-TEST(ExpectedLayout, HasTheDescribedLengthsAndColumns) {
-    for (const std::string& label : ExpectedLabels()) {
-        EXPECT_EQ(label.size(), 51u) << label;
-        EXPECT_EQ(label[48], '=') << label;
+std::string DefaultCaseFixture() {
+    return FileBytes(fs::path(FLUVANE_GOLDEN_PATH).parent_path() / "default-case-result.txt");
+}
+
+TEST(DefaultCaseFixture, FollowsTheFileLayoutAndThePublishedFigures) {
+    const std::vector<std::string> lines = SplitCrLfLines(DefaultCaseFixture());
+    ASSERT_EQ(lines.size(), 74u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "[INPUT DATA]");
+    const std::vector<std::string> labels = ExpectedLabels();
+    for (int k = 0; k < kParameterCount; ++k) {
+        const std::string& line = lines[2 + k];
+        EXPECT_EQ(labels[k].size(), 51u) << k;
+        EXPECT_EQ(line.substr(0, 51), labels[k]) << "line " << 3 + k;
+        EXPECT_EQ(line[48], '=') << "line " << 3 + k;
+        EXPECT_EQ(line.substr(51), kDefaultValueTexts[k]) << "line " << 3 + k;
     }
-    EXPECT_EQ(kHeadingNames.size(), 110u);
-    EXPECT_EQ(kHeadingUnits.size(), 112u);
-    EXPECT_EQ(kNoteLine.size(), 75u);
+    EXPECT_EQ(lines[16], "");
+    EXPECT_EQ(lines[17], "[RESULT]");
+    EXPECT_EQ(lines[18], kHeadingNames);
+    EXPECT_EQ(lines[18].size(), 110u);
+    EXPECT_EQ(lines[19], kHeadingUnits);
+    EXPECT_EQ(lines[19].size(), 112u);
+    // The last byte of each field, counting from 1; two blanks follow each.
+    constexpr int kFieldEnds[] = {3, 14, 24, 34, 44, 54, 64, 74, 84, 94, 104, 114};
+    for (int station = 1; station <= kSegmentCount; ++station) {
+        const std::string& row = lines[19 + station];
+        ASSERT_EQ(row.size(), 116u) << "station " << station;
+        EXPECT_EQ(row.substr(0, 3), Right(std::to_string(station), 3));
+        for (int end : kFieldEnds) {
+            EXPECT_NE(row[end - 1], ' ') << "station " << station << " byte " << end;
+            EXPECT_EQ(row.substr(end, 2), "  ") << "station " << station << " byte " << end;
+        }
+        EXPECT_EQ(row.substr(106, 8), "  0.0254");  // H everywhere
+    }
+    EXPECT_EQ(lines[70], kNoteLine);
+    EXPECT_EQ(lines[70].size(), 75u);
+    EXPECT_EQ(lines[71], "");
+    EXPECT_EQ(lines[72], kPressureLabel + "0.175");
+    EXPECT_EQ(lines[73], kUniformityLabel + "0.920");
     EXPECT_EQ(kPressureLabel.size(), 31u);
-    EXPECT_EQ(kPressureLabel[28], '=');
-    EXPECT_EQ(kUniformityLabel.size(), 31u);
     EXPECT_EQ(kUniformityLabel[28], '=');
-    EXPECT_EQ(ExpectedRow(24).size(), 116u);
+    // Station 1 holds the entrance: P[1], Qin itself, Ain and Dh = 4 Ain / Pein.
+    EXPECT_EQ(lines[20].substr(5, 9), "1.7462E05");
+    EXPECT_EQ(lines[20].substr(16, 8), "  33.000");
+    EXPECT_EQ(lines[20].substr(36, 8), " -11.966");
+    EXPECT_EQ(lines[20].substr(86, 8), "  3.0000");
+    EXPECT_EQ(lines[20].substr(96, 8), "  1.9544");
+    EXPECT_EQ(lines[69].substr(36, 8), "  15.439");
+}
+
+TEST(DefaultCaseFixture, IsWhatTheWritersWriteByteForByte) {
+    const testing::TempDirectory directory;
+    const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+    auto solution = std::make_unique<TFlowSolution>();
+    const SolveOutcome outcome = SolveManifold(parameters, *solution);
+    ASSERT_EQ(outcome, SolveOutcome::Converged);
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
+    ASSERT_TRUE(WriteResults(parameters, *solution, outcome, '.'));
+    EXPECT_EQ(FileBytes("Result.txt"), DefaultCaseFixture());
 }
 
 // ---- The writers.
