@@ -24,7 +24,7 @@ struct TDesignArguments {
 
 struct TDesignReport {
     TUniformFlowDesign design;
-    TWrittenCase designed;  // with the case's α and ρ
+    TDataFileCase designed;  // with the case's α and ρ
     TCaseFigures withoutInertiaFigures;
 };
 
@@ -39,10 +39,11 @@ std::string DesignText(const TAnalysisParameters& base, const TDesignReport& rep
            "   Lend  = " + FullPrecisionEntryText(designed.endSlotLength, separator) + " cm   (the land drops " +
            FixedText(d.landDrop, 6) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength, separator) +
            " cm)\n" +
-           "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures) + "\n" +
+           "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures, SixDecimals) + "\n" +
            "With alpha = " + FullPrecisionEntryText(base.inertiaShapeFactor, separator) +
-           " and rho = " + FullPrecisionEntryText(base.density, separator) + ": " + FiguresSentence(report.designed.figures) +
-           "\n" + WrittenText(fileName, report.designed.plainRunLines);
+           " and rho = " + FullPrecisionEntryText(base.density, separator) + ": " +
+           FiguresSentence(report.designed.figures, SixDecimals) + "\n" +
+           WrittenText(fileName, report.designed.plainRunLines);
 }
 
 TJson DesignJson(const TAnalysisParameters& base, const TDesignReport* report, const std::string& reason,
@@ -115,7 +116,7 @@ int RunDesignCommand(int argc, char** argv) {
 
     // Both solves take the file's own values, so that running the file gives
     // the printed figures again in any locale.
-    std::optional<TWrittenCase> designed = SolveAsWritten(DesignedCase(*base, report.design));
+    std::optional<TDataFileCase> designed = SolveDataFileCase(DesignedCase(*base, report.design));
     if (!designed) return kStudyExitNotWritten;
     report.designed = std::move(*designed);
     TFlowSolution solution;

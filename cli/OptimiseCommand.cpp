@@ -35,7 +35,7 @@ std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
     return inputs;
 }
 
-std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TWrittenCase& best) {
+std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TDataFileCase& best) {
     const char separator = ProgramDecimalSeparator();
     std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
                        (result.starts == 1 ? " starting point:\n" : " starting points:\n");
@@ -44,7 +44,7 @@ std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& res
                 FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter], separator) + "   (bounds " +
                 FullPrecisionEntryText(axis.low, separator) + " to " + FullPrecisionEntryText(axis.high, separator) + ")\n";
     }
-    return text + "   " + FiguresSentence(best.figures) + "\n";
+    return text + "   " + FiguresSentence(best.figures, SixDecimals) + "\n";
 }
 
 std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseResult& result) {
@@ -57,7 +57,7 @@ std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseRes
     return text + ".";
 }
 
-TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& result, const TWrittenCase* best,
+TJson OptimiseJson(const TOptimiseProblem& problem, const TOptimiseResult& result, const TDataFileCase* best,
                    const std::string& fileName) {
     TJson document = StudyDocument("optimise", problem.base);
     TJson& bounds = document["bounds"] = TJson::object();
@@ -143,11 +143,11 @@ int RunOptimiseCommand(int argc, char** argv) {
         result = Optimise(problem, options);
     }
 
-    std::optional<TWrittenCase> best;
+    std::optional<TDataFileCase> best;
     if (result.found) {
         // The figures printed are those of the file's own values, so that
         // running the file gives them again.
-        best = SolveAsWritten(result.best);
+        best = SolveDataFileCase(result.best);
         if (!best) return kStudyExitNotWritten;
         if (!WriteCaseDataFile(arguments.outputName, best->parameters)) return kStudyExitNotWritten;
         text << BestText(problem, result, *best) << WrittenText(arguments.outputName, best->plainRunLines);

@@ -9,7 +9,6 @@
 #include "textfiles/DataFileText.h"
 #include "cli/SameFile.h"
 #include "engine/Errors.h"
-#include "engine/PressureUnits.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFileLines.h"
 
@@ -96,12 +95,7 @@ std::string FixedText(double value, int decimals) {
     return WithLocaleSeparator(buffer);
 }
 
-std::string FiguresSentence(const TCaseFigures& figures) {
-    if (!figures.HasFigures()) return std::string(OutcomeWord(figures.outcome)) + ": " + figures.message;
-    const std::string outcome = figures.outcome == CaseOutcome::Converged ? "converged" : "did not converge";
-    return outcome + ", uniformity " + FixedText(figures.uniformity, 6) + ", entrance pressure " +
-           FixedText(figures.entrancePressure / kPascalsPerMegapascal, 6) + " MPa (" + std::to_string(figures.sweeps) + " sweeps)";
-}
+std::string SixDecimals(double value) { return FixedText(value, 6); }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
     const TEntryTexts texts = FullPrecisionEntryTexts(parameters, ProgramDecimalSeparator());
@@ -115,13 +109,16 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
     return false;
 }
 
-std::optional<TWrittenCase> SolveAsWritten(const TAnalysisParameters& parameters) {
+std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parameters) {
     const char separator = ProgramDecimalSeparator();
-    const std::optional<TAnalysisParameters> asWritten = CaseFromTexts(FullPrecisionEntryTexts(parameters, separator));
-    if (!asWritten) return std::nullopt;
-    TWrittenCase written{*asWritten, {}, {}};
+    TDataFileCase written;
     TFlowSolution solution;
-    written.figures = SolveCase(written.parameters, solution);
+    try {
+        static_cast<TWrittenCase&>(written) = SolveAsWritten(parameters, separator, solution);
+    } catch (const EFluvaneError& error) {
+        cli::WriteMessageLine(ErrorBoxText(error.message()));
+        return std::nullopt;
+    }
     if (written.figures.HasFigures()) {
         written.plainRunLines =
             EntrancePressureLine(solution, separator) + '\n' + UniformityLine(solution, separator) + '\n';

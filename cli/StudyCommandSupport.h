@@ -13,6 +13,8 @@
 
 #include "engine/AnalysisParameters.h"
 #include "study/CaseFigures.h"
+#include "study/FiguresSentence.h"
+#include "study/WrittenCase.h"
 
 namespace fluvane {
 
@@ -60,24 +62,23 @@ std::string WrittenText(const std::string& fileName, const std::string& plainRun
 // A number for people: fixed decimals, the locale's decimal separator.
 std::string FixedText(double value, int decimals);
 
-// "converged, uniformity 0.999880, entrance pressure 0.186007 MPa (27 sweeps)",
-// or "error: <message>".
-std::string FiguresSentence(const TCaseFigures& figures);
+// A figure of a case's sentence (FiguresSentence): six decimals.
+std::string SixDecimals(double value);
 
 // Writes the case as a data file: fourteen "label = value" lines at full
 // precision, which fluvane-cli reads back to the same doubles in this locale.
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters);
 
-// A case as fluvane-cli PATH will solve it once written as a data file (the
-// file's texts read back), and that solve: the figures printed beside the file
+// A case as fluvane-cli PATH will solve it once written as a data file
+// (SolveAsWritten), and the plain run's two summary lines of that solve
+// ("   Entrance pressure (MPa)  =  …" and "   Uniformity (-)  …"), each ending
+// in a line feed; empty without figures. The figures printed beside the file
 // are those its plain run gives again.
-struct TWrittenCase {
-    TAnalysisParameters parameters;
-    TCaseFigures figures;
-    // The plain run's two summary lines ("   Entrance pressure (MPa)  =  …" and
-    // "   Uniformity (-)  …"), each ending in a line feed; empty without figures.
+struct TDataFileCase : TWrittenCase {
     std::string plainRunLines;
 };
-std::optional<TWrittenCase> SolveAsWritten(const TAnalysisParameters& parameters);
+// Nothing, after the plain run's message on standard error, for a value that
+// cannot be written.
+std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parameters);
 
 }  // namespace fluvane

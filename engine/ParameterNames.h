@@ -37,7 +37,7 @@ inline constexpr std::array<TParameterName, kParameterCount> kParameterNames = {
 
 // The index (0 … 13, entry-field order) of the input with this short name;
 // names are matched exactly, with case.
-inline std::optional<int> ParameterIndexByShortName(std::string_view shortName) {
+constexpr std::optional<int> ParameterIndexByShortName(std::string_view shortName) {
     for (int k = 0; k < kParameterCount; ++k) {
         if (shortName == kParameterNames[k].shortName) return k;
     }

@@ -238,7 +238,7 @@ TFluidFit FitFluid(const std::vector<TRheologyPoint>& points, TFluidModel fluidM
     }
     CheckPoints(points, modelFit.parameters.size(), fluidModel);
 
-    TFitProblem problem{&points, &modelFit, {}, span.lowRate * span.lowViscosity, withTemperature,
+    TFitProblem problem{&points, &modelFit, {}, std::numeric_limits<double>::infinity(), withTemperature,
                         temperatures.empty() ? 25.0 : *temperatures.begin()};
     problem.base.model = fluidModel;
     if (fluidModel == TFluidModel::power_law) problem.base.gamma0 = 1;

@@ -54,9 +54,10 @@ std::size_t ParseCount(std::string_view text, std::string_view axisText) {
     return count;
 }
 
-// START + (STOP − START)·k/(COUNT − 1) in extended precision; the last value is
-// STOP itself, so both ends are exactly as written.
-std::vector<double> RangeValues(double start, double stop, std::size_t count) {
+}  // namespace
+
+// The last value is STOP itself, so both ends are exactly as given.
+std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t count) {
     if (count == 1) return {start};
     std::vector<double> values(count);
     for (std::size_t k = 0; k + 1 < count; ++k) {
@@ -65,8 +66,6 @@ std::vector<double> RangeValues(double start, double stop, std::size_t count) {
     values[count - 1] = stop;
     return values;
 }
-
-}  // namespace
 
 std::string ValidInputNames() {
     std::string names;
@@ -98,7 +97,7 @@ TSweepAxis ParseSweepAxis(std::string_view axisText) {
         }
         const double start = ParseStudyNumber(parts[0], where);
         const double stop = ParseStudyNumber(parts[1], where);
-        axis.values = RangeValues(start, stop, ParseCount(parts[2], axisText));
+        axis.values = EvenlySpacedValues(start, stop, ParseCount(parts[2], axisText));
         return axis;
     }
     for (std::string_view item : Split(named.valueText, ',')) axis.values.push_back(ParseStudyNumber(item, where));
@@ -121,8 +120,8 @@ void CheckNamedOnce(const std::vector<int>& parameters) {
     std::set<int> seen;
     for (int parameter : parameters) {
         if (!seen.insert(parameter).second) {
-            throw EStudyInputError(std::string("input \"") + kParameterNames[parameter].shortName +
-                                  "\" is given more than once");
+            throw EInputGivenTwice(parameter, std::string("input \"") + kParameterNames[parameter].shortName +
+                                                 "\" is given more than once");
         }
     }
 }

@@ -18,6 +18,17 @@ public:
     using EFluvaneError::EFluvaneError;
 };
 
+// An input named by more than one axis; which one, for callers that word it
+// their own way.
+class EInputGivenTwice : public EStudyInputError {
+public:
+    EInputGivenTwice(int parameter, const std::string& message) : EStudyInputError(message), parameter_(parameter) {}
+    int Parameter() const { return parameter_; }
+
+private:
+    int parameter_;
+};
+
 struct TSweepAxis {
     int parameter = 0;           // entry-field index, 0 … 13
     std::vector<double> values;  // in the order they are swept
@@ -33,8 +44,12 @@ struct TBoundsAxis {
 // small enough that the figures of every case fit in memory.
 constexpr std::size_t kMostSweepCases = 1'000'000;
 
-// NAME=START:STOP:COUNT gives COUNT values START + (STOP − START)·k/(COUNT − 1),
-// k = 0 … COUNT − 1, both ends exact (START alone for COUNT = 1);
+// COUNT values START + (STOP − START)·k/(COUNT − 1), k = 0 … COUNT − 1, worked
+// out in extended precision, both ends exactly as given (START alone for
+// COUNT = 1). COUNT is at least 1.
+std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t count);
+
+// NAME=START:STOP:COUNT gives EvenlySpacedValues(START, STOP, COUNT);
 // NAME=V1,V2,… gives the values as listed. Throws EStudyInputError.
 TSweepAxis ParseSweepAxis(std::string_view axisText);
 
@@ -45,7 +60,8 @@ TBoundsAxis ParseBoundsAxis(std::string_view axisText);
 // naming what the number is for.
 double ParseStudyNumber(std::string_view text, std::string_view what);
 
-// Rejects an input named twice and, for sweeps, grids of more than kMostSweepCases cases.
+// Rejects grids of more than kMostSweepCases cases (sweeps; EStudyInputError)
+// and then an input named twice (EInputGivenTwice, for the first input named again).
 void CheckSweepAxes(const std::vector<TSweepAxis>& axes);
 void CheckBoundsAxes(const std::vector<TBoundsAxis>& axes);
 

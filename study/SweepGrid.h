@@ -3,6 +3,7 @@
 // varies slowest, the last fastest.
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/AnalysisParameters.h"
@@ -17,6 +18,10 @@ struct TSweepGrid {
     std::vector<TSweepAxis> axes;  // in the order given
 
     std::size_t CaseCount() const;
+    // The grid index of the case at these positions, one on each axis.
+    std::size_t IndexOf(std::initializer_list<std::size_t> positions) const;
+    // The position on an axis of the case at a grid index.
+    std::size_t PositionOn(std::size_t index, std::size_t axis) const;
     // The case at a grid index: the base with each axis's value set.
     TAnalysisParameters CaseAt(std::size_t index) const;
 };

@@ -5,6 +5,7 @@
 // is not a number stops the study before it starts.
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QCheckBox>
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(dialog->RunBar()->CancelButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), kStudyTimeoutMs);
 
-        const std::shared_ptr<const TStudyResult> result = dialog->Result();
+        const std::shared_ptr<const fluvane::TSweepResult> result = dialog->Result();
         QVERIFY(result);
         const std::size_t expected = twoInputs ? 20 : 5;
         QCOMPARE(result->figures.size(), expected);
@@ -170,9 +171,10 @@ private slots:
         QTest::mouseClick(dialog->RunBar()->CancelButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), 5000);
 
-        const std::shared_ptr<const TStudyResult> result = dialog->Result();
+        const std::shared_ptr<const fluvane::TSweepResult> result = dialog->Result();
         QVERIFY(result && result->cancelled);
-        QVERIFY(CountOutcomes(result->figures).notRun > 0);
+        QVERIFY(std::any_of(result->figures.begin(), result->figures.end(),
+                            [](const fluvane::TCaseFigures& f) { return f.outcome == fluvane::CaseOutcome::NotRun; }));
         QVERIFY(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("Cancelled after ")));
 
         SetRange(dialog->FirstInput(), "gamma", "0.1", "0.2", 3);
@@ -220,7 +222,7 @@ private slots:
         if (twoInputs) SetRange(dialog->SecondInput(), "Lend", "2.3", "2.65", 4);
         else dialog->SecondInput()->SetUsed(false);
         RunToEnd(dialog);
-        const std::shared_ptr<const TStudyResult> result = dialog->Result();
+        const std::shared_ptr<const fluvane::TSweepResult> result = dialog->Result();
 
         TStudyPlotView* plot = dialog->Plot();
         const QPoint at = plot->PositionOfCase(std::size_t(caseIndex));
@@ -272,30 +274,32 @@ private slots:
         QVERIFY(dialog->Readout()->text().contains(QRegularExpression(QStringLiteral(" MPa \\(\\d+ sweeps\\)$"))));
     }
 
-    // A negative perimeter is an error in every case; the plots leave those
-    // cases out of the lines and out of the colours, and say how many.
+    // A negative perimeter, and none, is an error in every case; the plots
+    // leave those cases out of the lines and out of the colours, and say how
+    // many.
     void failedCasesAreCountedAndDrawnApart_data() {
         QTest::addColumn<bool>("twoInputs");
-        QTest::newRow("one input") << false;
-        QTest::newRow("two inputs") << true;
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("legendEntry");
+        QTest::newRow("one input") << false
+                                   << QStringLiteral("5 cases: 3 converged, 0 did not converge, 2 ended in an error.")
+                                   << QStringLiteral("ended in an error (2)");
+        QTest::newRow("two inputs") << true
+                                    << QStringLiteral("10 cases: 6 converged, 0 did not converge, 4 ended in an error.")
+                                    << QStringLiteral("ended in an error (4)");
     }
 
     void failedCasesAreCountedAndDrawnApart() {
         QFETCH(bool, twoInputs);
+        QFETCH(QString, summary);
+        QFETCH(QString, legendEntry);
         TFrameFixture f;
         TDesignStudyDialog* dialog = OpenStudy(f);
         SetRange(dialog->FirstInput(), "Pein", "-2", "6", 5);  // -2, 0, 2, 4, 6
         if (twoInputs) SetRange(dialog->SecondInput(), "Lend", "2.3", "2.7", 2);
         else dialog->SecondInput()->SetUsed(false);
         RunToEnd(dialog);
-        const TOutcomeCounts counts = CountOutcomes(dialog->Result()->figures);
-        const std::size_t failedColumns = 2;  // Pein = -2 and 0
-        QCOMPARE(counts.errors + counts.notConverged, failedColumns * (twoInputs ? 2 : 1));
-        QVERIFY(dialog->RunBar()->Message()->text().contains(
-            QStringLiteral("%1 converged, %2 did not converge, %3 ended in an error.")
-                .arg(counts.converged)
-                .arg(counts.notConverged)
-                .arg(counts.errors)));
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(summary), qPrintable(dialog->RunBar()->Message()->text()));
 
         QStringList legend;
         for (QAbstractSeries* series : dialog->Plot()->chart()->series()) {
@@ -306,9 +310,11 @@ private slots:
             }
             legend.append(series->name());
         }
-        QVERIFY2(legend.contains(QStringLiteral("ended in an error (%1)").arg(counts.errors)), qPrintable(legend.join('|')));
+        QVERIFY2(legend.contains(legendEntry), qPrintable(legend.join('|')));
         MoveMouse(dialog->Plot(), dialog->Plot()->PositionOfCase(0));
-        QVERIFY2(dialog->Readout()->text().contains(QStringLiteral("ended in an error: ")),
+        QVERIFY2(dialog->Readout()->text().startsWith(QStringLiteral("Pein = -2 cm") +
+                                                      (twoInputs ? QStringLiteral(", Lend = 2.3 cm") : QString()) +
+                                                      QStringLiteral(": error: ")),
                  qPrintable(dialog->Readout()->text()));
     }
 
@@ -321,7 +327,7 @@ private slots:
         dialog->CapBox()->setChecked(true);
         dialog->CapField()->setText("0.18");
         RunToEnd(dialog);
-        const std::shared_ptr<const TStudyResult> result = dialog->Result();
+        const std::shared_ptr<const fluvane::TSweepResult> result = dialog->Result();
         QCOMPARE(result->pressureCap, std::optional<double>(180000.0));
         int contourLines = 0, contourPoints = 0;
         for (QAbstractSeries* series : dialog->Plot()->chart()->series()) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "study/DesignRule.h"
@@ -86,8 +87,12 @@ private slots:
         const TOptimiseOutcome& outcome = *dialog->Outcome();
         QVERIFY(outcome.bestFigures.uniformity > (cap.isEmpty() ? 0.9998 : 0.96));
         if (!cap.isEmpty()) QVERIFY(outcome.bestFigures.entrancePressure <= 180000.0);
-        QVERIFY(dialog->RunBar()->Message()->text().startsWith(
-            QStringLiteral("Best of %1 solves from %2 starting points:").arg(outcome.result.solves).arg(outcome.result.starts)));
+        const QString said = dialog->RunBar()->Message()->text();
+        const QRegularExpressionMatch counts =
+            QRegularExpression(QStringLiteral("^Best of (\\d+) solves from (\\d+) starting points:$")).match(said);
+        QVERIFY2(counts.hasMatch(), qPrintable(said));
+        QCOMPARE(counts.captured(1).toInt(), outcome.result.solves);
+        QCOMPARE(counts.captured(2).toInt(), outcome.result.starts);
         QVERIFY(dialog->BestText()->text().contains(QStringLiteral("(bounds 0.05 to 0.6)")));
         QVERIFY(dialog->LoadButton()->isEnabled());
 
@@ -103,6 +108,21 @@ private slots:
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
         QCOMPARE(f.form.FlowSolution.uniformity, outcome.bestFigures.uniformity);
         QCOMPARE(f.form.FlowSolution.P[1], outcome.bestFigures.entrancePressure);
+    }
+
+    // Bounds centred on the form's γ, with the rule's taper outside them, leave
+    // the optimiser one place to start from.
+    void oneStartingPointIsSaidInTheSingular() {
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        dialog->Input(0)->ChooseInput(Input("gamma"));
+        dialog->Input(0)->Low()->setText("0.05");
+        dialog->Input(0)->High()->setText("0.15");
+        dialog->Input(1)->SetUsed(false);
+        RunToEnd(dialog);
+        const QString said = dialog->RunBar()->Message()->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Best of \\d+ solves from 1 starting point:$")).match(said).hasMatch(),
+                 qPrintable(said));
     }
 
     // Each tool keeps its one dialog, whatever else is open.
@@ -178,6 +198,20 @@ private slots:
         QCOMPARE(dialog->RunBar()->Message()->text(), message);
     }
 
+    // The rows are read in order: an input chosen again is said before what a
+    // later row holds wrong.
+    void anInputChosenTwiceIsSaidBeforeALaterRowsProblem() {
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        ChooseTheReadmeBox(dialog);
+        dialog->Input(1)->ChooseInput(Input("gamma"));
+        dialog->Input(2)->SetUsed(true);
+        dialog->Input(2)->Low()->setText("abc");
+        QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
+        QVERIFY(!dialog->IsRunning());
+        QCOMPARE(dialog->RunBar()->Message()->text(), QStringLiteral("γ is chosen twice; choose each input once."));
+    }
+
     // Only γ and Lend change, to the rule's values as the fields read them back.
     void theUniformFlowDesignLoadsGammaAndLend() {
         TFrameFixture f;
@@ -203,6 +237,23 @@ private slots:
             QCOMPARE(read.*fluvane::kParameterFields[k], (*dialog.Designed()).*fluvane::kParameterFields[k]);
         QCOMPARE(f.frame.RunStatus()->currentMessage(),
                  QStringLiteral("Loaded γ = 0.427091, Lend = 2.83655 cm from the uniform-flow design."));
+    }
+
+    // fluvane-cli design prints, for the program's own case, "converged,
+    // uniformity 0.999880, entrance pressure 0.186088 MPa (27 sweeps)" without
+    // inertia and "converged, uniformity 0.999836, entrance pressure 0.186071
+    // MPa (27 sweeps)" with it (CliStudy_test): the window says the same to six
+    // significant digits.
+    void theWindowGivesTheFiguresTheCommandLinePrints() {
+        TFrameFixture f;
+        TUniformFlowDialog dialog(f.frame);
+        const QString text = dialog.Text()->text();
+        QVERIFY2(text.contains(QStringLiteral("without inertia (α = 0)</td><td>converged, uniformity 0.99988, "
+                                              "entrance pressure 0.186088 MPa (27 sweeps)</td>")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("with α = 1.3 and ρ = 1.2 g/cm³</td><td>converged, uniformity 0.999836, "
+                                              "entrance pressure 0.186071 MPa (27 sweeps)</td>")),
+                 qPrintable(text));
     }
 
     void theUniformFlowDesignOpensFromTheMenu() {

@@ -32,8 +32,8 @@ std::vector<TContourLine> Contour(const TValues& values, double level) {
 }
 
 // A study of n × m cases with made-up figures: uniformity i + j, pressure 1e5.
-TStudyResult MadeUpStudy(std::size_t n, std::size_t m) {
-    TStudyResult result;
+fluvane::TSweepResult MadeUpStudy(std::size_t n, std::size_t m) {
+    fluvane::TSweepResult result;
     result.grid.axes = {{1, {}}, {4, {}}};
     for (std::size_t i = 0; i < n; ++i) result.grid.axes[0].values.push_back(0.1 + 0.1 * double(i));
     for (std::size_t j = 0; j < m; ++j) result.grid.axes[1].values.push_back(2.3 + 0.1 * double(j));
@@ -117,7 +117,7 @@ private slots:
     // The cells show above the plot area's background, each in its colour;
     // a failed case is grey and hatched; a case not run shows the background.
     void theHeatMapPaintsItsCells() {
-        TStudyResult result = MadeUpStudy(4, 3);
+        fluvane::TSweepResult result = MadeUpStudy(4, 3);
         result.figures[4].outcome = fluvane::CaseOutcome::Error;
         result.figures[11].outcome = fluvane::CaseOutcome::NotRun;
         QChartView view;

@@ -6,11 +6,16 @@
 #include <QDialog>
 #include <array>
 
+#include "engine/ParameterNames.h"
+
 class QLabel;
 class QLineEdit;
 
-// The entry fields the dialog sets, in its order: Edit10, Edit11, Edit12, Edit8.
-inline constexpr std::array<int, 4> kFluidFieldIndices = {9, 10, 11, 7};
+// The entry fields the dialog sets, in its order: η0, γ0, n, λ (Edit10, Edit11,
+// Edit12, Edit8).
+inline constexpr std::array<int, 4> kFluidFieldIndices = {
+    *fluvane::ParameterIndexByShortName("eta0"), *fluvane::ParameterIndexByShortName("gamma0"),
+    *fluvane::ParameterIndexByShortName("n"), *fluvane::ParameterIndexByShortName("lambda")};
 
 class TFluidDialog : public QDialog {
     Q_OBJECT

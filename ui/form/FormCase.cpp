@@ -12,7 +12,7 @@
 #include "engine/ParameterNames.h"
 #include "textfiles/DecimalSeparator.h"
 #include "ui/viewer/ResultText.h"
-#include "ui/studies/StudyResult.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -44,9 +44,4 @@ QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) 
     const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
     if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
     return DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2);
-}
-
-double ReadBackValue(double value) {
-    const TEntryNumber number = ReadEntryNumber(FullPrecisionText(value));
-    return number.IsNumber() ? number.value : value;
 }

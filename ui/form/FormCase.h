@@ -24,6 +24,3 @@ TFormCase ReadFormCase(const TForm1& form);
 // The case's own entrance pressure in MPa to two digits, a cap to start
 // from; empty when the case does not converge.
 QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters);
-
-// The value as the fields hold it once loaded at full precision.
-double ReadBackValue(double value);

@@ -118,6 +118,8 @@ void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, cons
     status_->showMessage(note, kLoadedNoteMs);
 }
 
+TFormCase TMainFrame::ShownCase() const { return ReadFormCase(*form_); }
+
 void TMainFrame::LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) {
     std::vector<int> all(fluvane::kParameterCount);
     for (int k = 0; k < fluvane::kParameterCount; ++k) all[k] = k;

@@ -14,6 +14,7 @@
 #include "run/CalculationRun.h"
 #include "textfiles/DataFile.h"
 #include "ui/form/RunMessagesTap.h"
+#include "ui/studies/StudyHost.h"
 #include "ui/viewer/ShownResult.h"
 
 class QMenu;
@@ -23,13 +24,15 @@ class TPathChooser;
 class TResultViewer;
 class TRunStatusBar;
 
-class TMainFrame : public QMainWindow {
+class TMainFrame : public QMainWindow, public TStudyHost {
 public:
     // As for the form: messages and chooser outlive the window; files for the
     // menus are asked for through paths.
     TMainFrame(fluvane::TRunMessages& messages, TDataFileChooser& chooser, TPathChooser& paths);
 
     TForm1& Form() const { return *form_; }
+    // The case the form shows, for the study dialogs.
+    TFormCase ShownCase() const override;
     TRunStatusBar* RunStatus() const { return status_; }
 
     // Shows the window centred on the screen, the form's client area as before.
@@ -57,7 +60,7 @@ public:
     void LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
                     const QString& note);
     // All fourteen of them.
-    void LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note);
+    void LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) override;
     // η0, γ0, n, λ in the order of the fluid dialog.
     std::array<QString, 4> FluidTexts() const;
     void SetFluidTexts(const std::array<QString, 4>& texts);

@@ -143,7 +143,7 @@ namespace {
 template <typename Dialog>
 Dialog* ShowStudyDialog(TMainFrame& frame) {
     auto* dialog = frame.findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialog) dialog = new Dialog(frame);
+    if (!dialog) dialog = new Dialog(frame, &frame);
     dialog->ReadForm();
     dialog->show();
     dialog->raise();

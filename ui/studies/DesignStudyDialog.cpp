@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/form/FormCase.h"
-#include "ui/form/MainFrame.h"
+#include "ui/studies/StudyHost.h"
 #include "engine/ParameterNames.h"
 #include "ui/studies/StudyInputRow.h"
 #include "ui/studies/StudyPlotView.h"
 #include "ui/studies/StudyRunBar.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -29,19 +29,18 @@ QString ClickHint() {
 
 }  // namespace
 
-TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
-    : QDialog(&frame), frame_(frame), runBar_(new TStudyRunBar(this)), plot_(new TStudyPlotView(this)),
-      readout_(new QLabel(this)) {
+TDesignStudyDialog::TDesignStudyDialog(TStudyHost& host, QWidget* parent)
+    : TStudyDialog(host, parent), plot_(new TStudyPlotView(this)), readout_(new QLabel(this)) {
     setObjectName(QStringLiteral("DesignStudyDialog"));
     setWindowTitle(QStringLiteral("Design Study"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 
     auto* inputs = new QGridLayout;
-    first_ = new TStudyInputRow(TStudyInputRow::TKind::Range, inputs, 0, QStringLiteral("Vary"), false,
-                                kTaperFactor, this);
-    second_ = new TStudyInputRow(TStudyInputRow::TKind::Range, inputs, 1, QStringLiteral("and"), true,
-                                 kEndSlotLength, this);
+    rows_ = {new TStudyInputRow(TStudyInputRow::TKind::Range, inputs, 0, QStringLiteral("Vary"), false,
+                                kTaperFactor, this),
+             new TStudyInputRow(TStudyInputRow::TKind::Range, inputs, 1, QStringLiteral("and"), true,
+                                kEndSlotLength, this)};
     cap_ = new TPressureCapRow(inputs, 2, this);
     cap_->Box()->setToolTip(QStringLiteral("Drawn as a line on the plot; the best case named is the best within it"));
     inputs->setColumnStretch(1, 1);
@@ -71,40 +70,17 @@ TDesignStudyDialog::TDesignStudyDialog(TMainFrame& frame)
     layout->addLayout(readoutRow);
     resize(900, 760);
 
-    std::vector<QWidget*> order = first_->TabOrder();
-    for (QWidget* widget : second_->TabOrder()) order.push_back(widget);
-    order.insert(order.end(), std::initializer_list<QWidget*>{CapBox(), CapField(), runBar_->RunButton(),
-                                                              runBar_->CancelButton(), plot_, reset});
+    std::vector<QWidget*> order = InputsTabOrder();
+    order.insert(order.end(), std::initializer_list<QWidget*>{plot_, reset});
     ChainTabOrder(order);
-    first_->InputBox()->setFocus();
-}
-
-void TDesignStudyDialog::ReadForm() {
-    const TFormCase formCase = ReadFormCase(frame_.Form());
-    if (!formCase.parameters) {
-        runBar_->ShowMessage(formCase.problem, true);
-        return;
-    }
-    // A problem an earlier look at the form found is gone.
-    if (!IsRunning()) ShowStudyMessage();
-    // Once prefilled, the ranges stay as they were left; an input chosen
-    // afterwards is prefilled from the form as it is now.
-    const bool prefill = !prefilled_;
-    first_->SetBase(formCase.parameters, prefill);
-    second_->SetBase(formCase.parameters, prefill);
-    if (!prefill) return;
-    cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
-    prefilled_ = true;
+    FirstInput()->InputBox()->setFocus();
 }
 
 std::optional<TDesignStudyDialog::TRequest> TDesignStudyDialog::ReadRequest() {
-    const TFormCase formCase = ReadFormCase(frame_.Form());
-    if (!formCase.parameters) {
-        runBar_->ShowMessage(formCase.problem + QStringLiteral(" Nothing was solved."), true);
-        return std::nullopt;
-    }
-    TRequest request{{*formCase.parameters, {}}, std::nullopt};
-    for (const TStudyInputRow* row : {first_, second_}) {
+    const std::optional<fluvane::TAnalysisParameters> base = CaseToStudy();
+    if (!base) return std::nullopt;
+    TRequest request{{*base, {}}, std::nullopt};
+    for (const TStudyInputRow* row : rows_) {
         if (!row->IsUsed()) continue;
         const auto axis = row->SweepAxis();
         if (const QString* problem = std::get_if<QString>(&axis)) {
@@ -113,16 +89,16 @@ std::optional<TDesignStudyDialog::TRequest> TDesignStudyDialog::ReadRequest() {
         }
         request.grid.axes.push_back(std::get<fluvane::TSweepAxis>(axis));
     }
-    if (request.grid.axes.size() == 2 && request.grid.axes[0].parameter == request.grid.axes[1].parameter) {
+    try {
+        fluvane::CheckSweepAxes(request.grid.axes);
+    } catch (const fluvane::EInputGivenTwice&) {
         runBar_->ShowMessage(QStringLiteral("Choose two different inputs, or untick the second."), true);
         return std::nullopt;
-    }
-    const auto cap = cap_->Cap();
-    if (const QString* problem = std::get_if<QString>(&cap)) {
-        runBar_->ShowMessage(*problem, true);
+    } catch (const fluvane::EStudyInputError& error) {
+        runBar_->ShowMessage(QString::fromStdString(error.message()), true);
         return std::nullopt;
     }
-    request.pressureCap = std::get<std::optional<double>>(cap);
+    if (!ReadCap(request.pressureCap)) return std::nullopt;
     return request;
 }
 
@@ -130,26 +106,21 @@ void TDesignStudyDialog::Run() {
     if (IsRunning()) return;
     const std::optional<TRequest> request = ReadRequest();
     if (!request) return;
-    auto pending = std::make_shared<TStudyResult>();
+    auto pending = std::make_shared<fluvane::TSweepResult>();
     pending->grid = request->grid;
     pending->pressureCap = request->pressureCap;
     const std::size_t cases = pending->grid.CaseCount();
     runBar_->ShowMessage(QStringLiteral("Solving %1 cases…").arg(cases), false);
-    const int threads = threads_;
-    runBar_->Start(
-        [pending, threads, cases](const std::stop_token& stop, TJobProgress& progress) {
-            progress.total = cases;
-            fluvane::TStudyOptions options;
-            options.threads = threads;
-            options.stop = stop;
-            options.progress = [&progress](std::size_t done, std::size_t) { progress.done = done; };
+    StartStudy(
+        cases,
+        [pending](const fluvane::TStudyOptions& options) {
             pending->figures = fluvane::RunSweep(pending->grid, options);
-            pending->cancelled = CountOutcomes(pending->figures).notRun > 0;
+            pending->cancelled = fluvane::CountOutcomes(pending->figures).notRun > 0;
         },
         [this, pending](const QString& error) { StudyEnded(pending, error); });
 }
 
-void TDesignStudyDialog::StudyEnded(std::shared_ptr<TStudyResult> result, const QString& error) {
+void TDesignStudyDialog::StudyEnded(std::shared_ptr<fluvane::TSweepResult> result, const QString& error) {
     if (!error.isEmpty()) {
         runBar_->ShowMessage(QStringLiteral("The study ended with an error: %1").arg(error), true);
         return;
@@ -166,30 +137,16 @@ void TDesignStudyDialog::ShowStudyMessage() {
         runBar_->ShowMessage(QString(), false);
         return;
     }
-    const TOutcomeCounts counts = CountOutcomes(result_->figures);
+    const fluvane::TOutcomeCounts counts = fluvane::CountOutcomes(result_->figures);
     runBar_->ShowMessage(StudySummaryText(*result_), counts.notConverged + counts.errors > 0);
 }
 
-QCheckBox* TDesignStudyDialog::CapBox() const { return cap_->Box(); }
-
-QLineEdit* TDesignStudyDialog::CapField() const { return cap_->Field(); }
-
-void TDesignStudyDialog::Cancel() { runBar_->Cancel(); }
-
-bool TDesignStudyDialog::IsRunning() const { return runBar_->IsRunning(); }
-
 void TDesignStudyDialog::LoadCase(std::size_t caseIndex) {
     if (!result_ || caseIndex >= result_->figures.size()) return;
-    frame_.LoadCase(result_->grid.CaseAt(caseIndex),
-                      QStringLiteral("Loaded the case %1 from the design study.")
-                          .arg(CaseValuesText(*result_, caseIndex)));
+    host_.LoadCase(result_->grid.CaseAt(caseIndex),
+                   QStringLiteral("Loaded the case %1 from the design study.").arg(CaseValuesText(*result_, caseIndex)));
 }
 
 void TDesignStudyDialog::ShowReadout(const QString& text) {
     readout_->setText(text.isEmpty() && result_ ? ClickHint() : text);
-}
-
-void TDesignStudyDialog::hideEvent(QHideEvent* event) {
-    Cancel();
-    QDialog::hideEvent(event);
 }

@@ -75,7 +75,7 @@ std::vector<double> CellEdges(const std::vector<double>& values) {
     return edges;
 }
 
-THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const TStudyResult& result,
+THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluvane::TSweepResult& result,
                            const TColourScale& scale)
     : QGraphicsItem(chart), chart_(chart), reference_(reference), xEdges_(CellEdges(result.grid.axes[0].values)),
       yEdges_(CellEdges(result.grid.axes[1].values)), rows_(result.PointCount(1)),

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/charts/ColourScale.h"
-#include "ui/studies/StudyResult.h"
+#include "study/SweepResult.h"
 
 class QAbstractSeries;
 class QChart;
@@ -26,7 +26,7 @@ std::vector<double> CellEdges(const std::vector<double>& values);
 class THeatMapItem : public QGraphicsItem {
 public:
     // reference: a series on the chart's two value axes, for the mapping.
-    THeatMapItem(QChart* chart, QAbstractSeries* reference, const TStudyResult& result, const TColourScale& scale);
+    THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluvane::TSweepResult& result, const TColourScale& scale);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -10,18 +10,16 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <memory>
-#include <set>
 
-#include "run/CalculationRun.h"
 #include "engine/FlowSolution.h"
-#include "ui/form/FormCase.h"
-#include "ui/form/MainFrame.h"
+#include "study/WrittenCase.h"
+#include "ui/studies/StudyHost.h"
 #include "engine/ParameterNames.h"
 #include "textfiles/DecimalSeparator.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyInputRow.h"
-#include "ui/studies/StudyResult.h"
+#include "ui/studies/StudyResultText.h"
 #include "ui/studies/StudyRunBar.h"
 
 namespace {
@@ -37,8 +35,8 @@ QString ChosenValuesText(const TOptimiseOutcome& outcome) {
 
 }  // namespace
 
-TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
-    : QDialog(&frame), frame_(frame), runBar_(new TStudyRunBar(this)), best_(new QLabel(this)),
+TOptimiseDialog::TOptimiseDialog(TStudyHost& host, QWidget* parent)
+    : TStudyDialog(host, parent), best_(new QLabel(this)),
       load_(new QPushButton(QStringLiteral("L&oad into the Form"), this)) {
     setObjectName(QStringLiteral("OptimiseDialog"));
     setWindowTitle(QStringLiteral("Optimise"));
@@ -83,40 +81,22 @@ TOptimiseDialog::TOptimiseDialog(TMainFrame& frame)
     layout->addLayout(loadRow);
     resize(760, sizeHint().height());
 
-    std::vector<QWidget*> order;
-    for (const TStudyInputRow* row : rows_)
-        for (QWidget* widget : row->TabOrder()) order.push_back(widget);
-    order.insert(order.end(), std::initializer_list<QWidget*>{CapBox(), CapField(), runBar_->RunButton(),
-                                                              runBar_->CancelButton(), load_});
+    std::vector<QWidget*> order = InputsTabOrder();
+    order.push_back(load_);
     ChainTabOrder(order);
     rows_.front()->InputBox()->setFocus();
 }
 
-void TOptimiseDialog::ReadForm() {
-    const TFormCase formCase = ReadFormCase(frame_.Form());
-    if (!formCase.parameters) {
-        runBar_->ShowMessage(formCase.problem, true);
-        return;
-    }
-    // A problem an earlier look at the form found is gone.
-    if (!IsRunning()) {
-        if (outcome_) ShowOutcome();
-        else runBar_->ShowMessage(QString(), false);
-    }
-    for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, !prefilled_);
-    if (!prefilled_) cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
-    prefilled_ = true;
+void TOptimiseDialog::ShowLastOutcome() {
+    if (outcome_) ShowOutcome();
+    else runBar_->ShowMessage(QString(), false);
 }
 
 std::optional<fluvane::TOptimiseProblem> TOptimiseDialog::ReadProblem() {
-    const TFormCase formCase = ReadFormCase(frame_.Form());
-    if (!formCase.parameters) {
-        runBar_->ShowMessage(formCase.problem + QStringLiteral(" Nothing was solved."), true);
-        return std::nullopt;
-    }
+    const std::optional<fluvane::TAnalysisParameters> base = CaseToStudy();
+    if (!base) return std::nullopt;
     fluvane::TOptimiseProblem problem;
-    problem.base = *formCase.parameters;
-    std::set<int> chosen;
+    problem.base = *base;
     for (const TStudyInputRow* row : rows_) {
         if (!row->IsUsed()) continue;
         const auto axis = row->BoundsAxis();
@@ -124,25 +104,22 @@ std::optional<fluvane::TOptimiseProblem> TOptimiseDialog::ReadProblem() {
             runBar_->ShowMessage(*problemText, true);
             return std::nullopt;
         }
-        const fluvane::TBoundsAxis& bounds = std::get<fluvane::TBoundsAxis>(axis);
-        if (!chosen.insert(bounds.parameter).second) {
+        problem.axes.push_back(std::get<fluvane::TBoundsAxis>(axis));
+        // Checked row by row, so that the first row in error is the one named.
+        try {
+            fluvane::CheckBoundsAxes(problem.axes);
+        } catch (const fluvane::EInputGivenTwice& twice) {
             runBar_->ShowMessage(QStringLiteral("%1 is chosen twice; choose each input once.")
-                                     .arg(QString::fromUtf8(fluvane::kParameterNames[bounds.parameter].symbol)),
+                                     .arg(QString::fromUtf8(fluvane::kParameterNames[twice.Parameter()].symbol)),
                                  true);
             return std::nullopt;
         }
-        problem.axes.push_back(bounds);
     }
     if (problem.axes.empty()) {
         runBar_->ShowMessage(QStringLiteral("Tick at least one input to vary."), true);
         return std::nullopt;
     }
-    const auto cap = cap_->Cap();
-    if (const QString* problemText = std::get_if<QString>(&cap)) {
-        runBar_->ShowMessage(*problemText, true);
-        return std::nullopt;
-    }
-    problem.maxEntrancePressure = std::get<std::optional<double>>(cap);
+    if (!ReadCap(problem.maxEntrancePressure)) return std::nullopt;
     return problem;
 }
 
@@ -153,26 +130,20 @@ void TOptimiseDialog::Run() {
     auto pending = std::make_shared<TOptimiseOutcome>();
     pending->problem = *problem;
     runBar_->ShowMessage(QStringLiteral("Searching…"), false);
-    const int threads = threads_;
     // Taken here, on the window's thread: a locale change while the search
     // runs must not reach the worker.
     const char separator = fluvane::ProgramDecimalSeparator();
-    runBar_->Start(
-        [pending, threads, separator](const std::stop_token& stop, TJobProgress& progress) {
-            fluvane::TStudyOptions options;
-            options.threads = threads;
-            options.stop = stop;
-            options.progress = [&progress](std::size_t done, std::size_t total) {
-                progress.total = total;
-                progress.done = done;
-            };
+    StartStudy(
+        0,
+        [pending, separator](const fluvane::TStudyOptions& options) {
             pending->result = fluvane::Optimise(pending->problem, options);
-            pending->cancelled = stop.stop_requested();
+            pending->cancelled = options.stop.stop_requested();
             if (!pending->result.found) return;
             // The figures shown are those of the case as the fields will hold it.
-            pending->best = fluvane::ReadBackCase(pending->result.best, separator);
             auto workspace = std::make_unique<fluvane::TFlowSolution>();
-            pending->bestFigures = fluvane::SolveCase(pending->best, *workspace);
+            const fluvane::TWrittenCase best = fluvane::SolveAsWritten(pending->result.best, separator, *workspace);
+            pending->best = best.parameters;
+            pending->bestFigures = best.figures;
         },
         [this, pending](const QString& error) { SearchEnded(pending, error); });
 }
@@ -223,19 +194,6 @@ void TOptimiseDialog::ShowOutcome() {
 
 void TOptimiseDialog::LoadBest() {
     if (!outcome_ || !outcome_->result.found) return;
-    frame_.LoadCase(outcome_->best,
-                      QStringLiteral("Loaded the best case %1 from the optimiser.").arg(ChosenValuesText(*outcome_)));
-}
-
-QCheckBox* TOptimiseDialog::CapBox() const { return cap_->Box(); }
-
-QLineEdit* TOptimiseDialog::CapField() const { return cap_->Field(); }
-
-void TOptimiseDialog::Cancel() { runBar_->Cancel(); }
-
-bool TOptimiseDialog::IsRunning() const { return runBar_->IsRunning(); }
-
-void TOptimiseDialog::hideEvent(QHideEvent* event) {
-    Cancel();
-    QDialog::hideEvent(event);
+    host_.LoadCase(outcome_->best,
+                   QStringLiteral("Loaded the best case %1 from the optimiser.").arg(ChosenValuesText(*outcome_)));
 }

@@ -4,21 +4,15 @@
 // in the background by the optimiser's local searches. Shows the best design
 // with its figures and the solves used, and loads it into the form.
 
-#include <QDialog>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "study/CaseFigures.h"
 #include "study/Optimiser.h"
+#include "ui/studies/StudyDialog.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class TMainFrame;
-class TPressureCapRow;
-class TStudyInputRow;
-class TStudyRunBar;
 
 // A search the dialog ran, and its best case as the form's fields will hold it.
 struct TOptimiseOutcome {
@@ -29,18 +23,14 @@ struct TOptimiseOutcome {
     fluvane::TCaseFigures bestFigures;      // of that case
 };
 
-class TOptimiseDialog : public QDialog {
+class TOptimiseDialog : public TStudyDialog {
     Q_OBJECT
 
 public:
-    explicit TOptimiseDialog(TMainFrame& frame);
+    TOptimiseDialog(TStudyHost& host, QWidget* parent);
 
-    // Reads the form again; the first time, prefills the bounds around its case.
-    void ReadForm();
+    // Starts a search around the form's case within the chosen bounds, or says why not.
     void Run();
-    void Cancel();
-    bool IsRunning() const;
-    void SetThreads(int threads) { threads_ = threads; }
 
     const std::optional<TOptimiseOutcome>& Outcome() const { return outcome_; }
     // Loads the best case into the form's fields.
@@ -48,27 +38,18 @@ public:
 
     static constexpr int kInputRows = 4;
     TStudyInputRow* Input(int row) const { return rows_[row]; }
-    QCheckBox* CapBox() const;
-    QLineEdit* CapField() const;
-    TStudyRunBar* RunBar() const { return runBar_; }
     QLabel* BestText() const { return best_; }
     QPushButton* LoadButton() const { return load_; }
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void ShowLastOutcome() override;
 
 private:
     std::optional<fluvane::TOptimiseProblem> ReadProblem();
     void SearchEnded(std::shared_ptr<TOptimiseOutcome> outcome, const QString& error);
     void ShowOutcome();
 
-    TMainFrame& frame_;
-    std::vector<TStudyInputRow*> rows_;
-    TPressureCapRow* cap_;
-    TStudyRunBar* runBar_;
     QLabel* best_;
     QPushButton* load_;
-    int threads_ = 0;
-    bool prefilled_ = false;
     std::optional<TOptimiseOutcome> outcome_;
 };

@@ -16,6 +16,7 @@
 #include "ui/studies/HeatMapItems.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ QScatterSeries* NewMarker(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
 }
 
 // One line through the converged cases, broken wherever a case failed or was not run.
-void AddBrokenLine(QChart* chart, const TStudyResult& result, double (*value)(const TCaseFigures&), const QString& name,
+void AddBrokenLine(QChart* chart, const fluvane::TSweepResult& result, double (*value)(const TCaseFigures&), const QString& name,
                    const QColor& colour, QAbstractAxis* x, QAbstractAxis* y, TRange& range) {
     const std::vector<double>& values = result.grid.axes[0].values;
     QLineSeries* series = nullptr;
@@ -90,7 +91,7 @@ double Uniformity(const TCaseFigures& f) { return f.uniformity; }
 double PressureMPa(const TCaseFigures& f) { return f.entrancePressure / kPascalsPerMegapascal; }
 
 // Failed cases as marks along the foot of the plot, one kind of mark per outcome.
-void AddFailedMarks(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QValueAxis* y) {
+void AddFailedMarks(QChart* chart, const fluvane::TSweepResult& result, QAbstractAxis* x, QValueAxis* y) {
     const double foot = y->min() + (y->max() - y->min()) * 0.03;
     const struct {
         CaseOutcome outcome;
@@ -116,8 +117,8 @@ void AddFailedMarks(QChart* chart, const TStudyResult& result, QAbstractAxis* x,
 }
 
 // A star on the best case (within the cap), named in the legend.
-void AddBestMark(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QAbstractAxis* y, bool onMap) {
-    const std::optional<std::size_t> best = BestCase(result);
+void AddBestMark(QChart* chart, const fluvane::TSweepResult& result, QAbstractAxis* x, QAbstractAxis* y, bool onMap) {
+    const std::optional<std::size_t> best = fluvane::BestCase(result);
     if (!best) return;
     const TCaseFigures& f = result.figures[*best];
     auto* mark = new QScatterSeries;
@@ -131,7 +132,7 @@ void AddBestMark(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QA
     Attach(chart, mark, x, y);
 }
 
-TStudyChart NewLineChart(const TStudyResult& result, TChartLook look) {
+TStudyChart NewLineChart(const fluvane::TSweepResult& result, TChartLook look) {
     TStudyChart parts;
     QChart* chart = parts.chart = new QChart;
     StyleChart(chart, look);
@@ -188,7 +189,7 @@ void FitCellAxis(QValueAxis* axis, const std::vector<double>& values) {
     axis->setMinorGridLineVisible(false);
 }
 
-void AddPressureContour(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QAbstractAxis* y) {
+void AddPressureContour(QChart* chart, const fluvane::TSweepResult& result, QAbstractAxis* x, QAbstractAxis* y) {
     const double cap = *result.pressureCap;
     const auto pressure = [&result](std::size_t i, std::size_t j) {
         const TCaseFigures& f = result.figures[result.CaseIndex(i, j)];
@@ -207,8 +208,8 @@ void AddPressureContour(QChart* chart, const TStudyResult& result, QAbstractAxis
 }
 
 // Legend entries for the hatched cells; they have no points of their own.
-void AddFailedLegend(QChart* chart, const TStudyResult& result, QAbstractAxis* x, QAbstractAxis* y) {
-    const TOutcomeCounts counts = CountOutcomes(result.figures);
+void AddFailedLegend(QChart* chart, const fluvane::TSweepResult& result, QAbstractAxis* x, QAbstractAxis* y) {
+    const fluvane::TOutcomeCounts counts = fluvane::CountOutcomes(result.figures);
     const struct {
         std::size_t count;
         const char* name;
@@ -226,7 +227,7 @@ void AddFailedLegend(QChart* chart, const TStudyResult& result, QAbstractAxis* x
     }
 }
 
-TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
+TStudyChart NewMapChart(const fluvane::TSweepResult& result, TChartLook look) {
     TStudyChart parts;
     QChart* chart = parts.chart = new QChart;
     StyleChart(chart, look);
@@ -271,6 +272,6 @@ TStudyChart NewMapChart(const TStudyResult& result, TChartLook look) {
 
 }  // namespace
 
-TStudyChart NewStudyChart(const TStudyResult& result, TChartLook look) {
+TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look) {
     return result.AxisCount() == 1 ? NewLineChart(result, look) : NewMapChart(result, look);
 }

@@ -5,7 +5,7 @@
 // break the lines or show as hatched cells, and are named in the legend.
 
 #include "ui/viewer/ResultPlots.h"
-#include "ui/studies/StudyResult.h"
+#include "study/SweepResult.h"
 
 class QChart;
 class QScatterSeries;
@@ -22,4 +22,4 @@ struct TStudyChart {
     QScatterSeries* pressureMarker = nullptr;
 };
 
-TStudyChart NewStudyChart(const TStudyResult& result, TChartLook look);
+TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look);

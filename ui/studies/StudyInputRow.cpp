@@ -13,8 +13,9 @@
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
-#include "textfiles/ShortestNumber.h"
-#include "ui/studies/StudyResult.h"
+#include "study/WrittenCase.h"
+#include "ui/studies/StudyResultText.h"
+#include "textfiles/DecimalSeparator.h"
 
 namespace {
 
@@ -131,16 +132,10 @@ std::variant<fluvane::TSweepAxis, QString> TStudyInputRow::SweepAxis() const {
     if (const QString* problem = std::get_if<QString>(&range)) return *problem;
     const auto [start, stop] = std::get<std::pair<double, double>>(range);
     // The values the command line's NAME=START:STOP:COUNT gives for the same numbers.
-    const std::string axisText = std::string(fluvane::kParameterNames[Input()].shortName) + "=" +
-                                 fluvane::ShortestRoundTrip(start) + ":" + fluvane::ShortestRoundTrip(stop) + ":" +
-                                 std::to_string(count_->value());
-    try {
-        fluvane::TSweepAxis axis = fluvane::ParseSweepAxis(axisText);
-        for (double& value : axis.values) value = ReadBackValue(value);
-        return axis;
-    } catch (const fluvane::EStudyInputError& error) {
-        return QString::fromStdString(error.message());
-    }
+    fluvane::TSweepAxis axis{Input(), fluvane::EvenlySpacedValues(start, stop, std::size_t(count_->value()))};
+    const char separator = fluvane::ProgramDecimalSeparator();
+    for (double& value : axis.values) value = fluvane::WrittenValue(value, separator);
+    return axis;
 }
 
 std::variant<fluvane::TBoundsAxis, QString> TStudyInputRow::BoundsAxis() const {

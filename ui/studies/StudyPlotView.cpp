@@ -10,6 +10,7 @@
 #include "ui/studies/HeatMapItems.h"
 #include "ui/viewer/PlotPanel.h"
 #include "ui/viewer/PlotView.h"
+#include "ui/studies/StudyResultText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TStudyPlotView::Clear() {
     ShowChart(empty);
 }
 
-void TStudyPlotView::ShowStudy(std::shared_ptr<const TStudyResult> result) {
+void TStudyPlotView::ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result) {
     result_ = std::move(result);
     ShowChart(NewStudyChart(*result_, ChartLookFor(palette())));
 }

@@ -9,13 +9,13 @@
 #include <optional>
 
 #include "ui/studies/StudyCharts.h"
-#include "ui/studies/StudyResult.h"
+#include "study/SweepResult.h"
 
 class TStudyPlotView : public QChartView {
 public:
     explicit TStudyPlotView(QWidget* parent);
 
-    void ShowStudy(std::shared_ptr<const TStudyResult> result);
+    void ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result);
     // An empty plot, as before the first study.
     void Clear();
     void ResetZoom();
@@ -45,7 +45,7 @@ private:
     void Highlight(std::optional<std::size_t> caseIndex);
     void ShowReadout(const QString& text);
 
-    std::shared_ptr<const TStudyResult> result_;
+    std::shared_ptr<const fluvane::TSweepResult> result_;
     TStudyChart parts_;
     QPoint pressedAt_;
 };

@@ -8,6 +8,7 @@
 
 #include "study/CaseFigures.h"
 #include "study/DesignRule.h"
+#include "study/WrittenCase.h"
 #include "ui/form/EntryNumber.h"
 #include "engine/FlowSolution.h"
 #include "ui/form/FormCase.h"
@@ -16,7 +17,8 @@
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultSummary.h"
 #include "ui/viewer/ResultText.h"
-#include "ui/studies/StudyResult.h"
+#include "ui/studies/StudyResultText.h"
+#include "textfiles/DecimalSeparator.h"
 
 namespace {
 
@@ -70,12 +72,13 @@ void TUniformFlowDialog::Design() {
         return;
     }
     // γ and Lend as the fields will hold them; the other inputs as they are.
-    fluvane::TAnalysisParameters designed = fluvane::DesignedCase(shown, design);
-    designed.taperFactor = ReadBackValue(designed.taperFactor);
-    designed.endSlotLength = ReadBackValue(designed.endSlotLength);
     auto workspace = std::make_unique<fluvane::TFlowSolution>();
+    const fluvane::TWrittenCase written =
+        fluvane::SolveAsWritten(fluvane::DesignedCase(shown, design), {kTaperFactor, kEndSlotLength},
+                                fluvane::ProgramDecimalSeparator(), *workspace);
+    const fluvane::TAnalysisParameters& designed = written.parameters;
+    const fluvane::TCaseFigures& withInertia = written.figures;
     const fluvane::TCaseFigures withoutInertia = fluvane::SolveCase(fluvane::WithoutInertia(designed), *workspace);
-    const fluvane::TCaseFigures withInertia = fluvane::SolveCase(designed, *workspace);
     designed_ = designed;
     load_->setEnabled(true);
 

@@ -219,6 +219,19 @@ TEST_F(CliStudy, OneStartingPointIsCountedInTheSingular) {
     EXPECT_NE(best.out.find(" solves from 1 starting point:\n"), std::string::npos) << best.out;
 }
 
+// The window's uniform-flow design shows these figures for the same case, to
+// six significant digits (tst_optimise_dialogs, theWindowGivesTheFiguresTheCommandLinePrints).
+TEST_F(CliStudy, DesignOfTheProgramsOwnCasePrintsTheFiguresTheWindowShows) {
+    const CliRun design = RunCommandLine("design -o mine.txt");
+    ASSERT_EQ(design.status, 0) << design.err;
+    EXPECT_NE(design.out.find("Without inertia (alpha = 0): converged, uniformity 0.999880, entrance pressure "
+                              "0.186088 MPa (27 sweeps)\n"
+                              "With alpha = 1.3 and rho = 1.2: converged, uniformity 0.999836, entrance pressure "
+                              "0.186071 MPa (27 sweeps)\n"),
+              std::string::npos)
+        << design.out;
+}
+
 // A data file is read with the locale's decimal separator; the written files
 // use it too, so they give back the same doubles under a decimal comma.
 TEST_F(CliStudy, DesignFileReproducesItsFiguresUnderADecimalComma) {

@@ -78,28 +78,39 @@ TEST(Sweep, FiguresDoNotDependOnThreadsAndFaultsStayInTheirCase) {
     }
 }
 
-TEST(Sweep, ErrorCasesCarryTheFaultsMessageAndNoFigures) {
-    TFlowSolution solution;
-    TAnalysisParameters noWidth = DefaultParameters();
-    noWidth.dieWidth = 0;
-    const TCaseFigures f = SolveCase(noWidth, solution);
-    EXPECT_EQ(f.outcome, CaseOutcome::Error);
-    EXPECT_EQ(f.message, "不正な浮動小数点数演算命令");
-    EXPECT_FALSE(f.HasFigures());
-    EXPECT_TRUE(std::isnan(f.uniformity));
-    EXPECT_TRUE(std::isnan(f.entrancePressure));
+// What a case keeps of its solve, by how the solve ended.
+struct SolvedCase {
+    const char* what;
+    const char* input;  // changed from the default case ...
+    double value;       // ... to this
+    CaseOutcome outcome;
+    int sweeps;
+    const char* message;
+};
+
+class CaseKeeps : public ::testing::TestWithParam<SolvedCase> {};
+
+TEST_P(CaseKeeps, TheFiguresOfItsEnd) {
+    const SolvedCase& c = GetParam();
+    TAnalysisParameters parameters = DefaultParameters();
+    parameters.*kParameterFields[*ParameterIndexByShortName(c.input)] = c.value;
+    auto solution = std::make_unique<TFlowSolution>();
+    const TCaseFigures f = SolveCase(parameters, *solution);
+    EXPECT_EQ(f.outcome, c.outcome) << c.what;
+    EXPECT_EQ(f.message, c.message) << c.what;
+    EXPECT_EQ(f.sweeps, c.sweeps) << c.what;
+    const bool figures = c.outcome != CaseOutcome::Error;
+    EXPECT_EQ(f.HasFigures(), figures) << c.what;
+    EXPECT_EQ(std::isfinite(f.uniformity), figures) << c.what;
+    EXPECT_EQ(std::isfinite(f.entrancePressure), figures) << c.what;
+    if (figures) EXPECT_LE(f.qDiffMin, f.qDiffMax) << c.what;
 }
 
-TEST(Sweep, AGivenUpCaseKeepsItsLastSweepsFigures) {
-    TFlowSolution solution;
-    TAnalysisParameters small = DefaultParameters();
-    small.entranceArea = 0.3;
-    const TCaseFigures f = SolveCase(small, solution);
-    EXPECT_EQ(f.outcome, CaseOutcome::NotConverged);
-    EXPECT_EQ(f.sweeps, 40);
-    EXPECT_TRUE(std::isfinite(f.uniformity));
-    EXPECT_LE(f.qDiffMin, f.qDiffMax);
-}
+INSTANTIATE_TEST_SUITE_P(Ends, CaseKeeps, ::testing::Values(
+    // A fault ends the case: its message and no figures.
+    SolvedCase{"no width", "W", 0, CaseOutcome::Error, 0, "不正な浮動小数点数演算命令"},
+    // The iteration gives up after its 40 sweeps: the last sweep's figures.
+    SolvedCase{"too small an entrance", "Ain", 0.3, CaseOutcome::NotConverged, 40, ""}));
 
 TEST(Sweep, ProgressCountsEveryCaseOnceInOrder) {
     const TSweepGrid grid{DefaultParameters(), {Axis("gamma", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})}};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ParameterNames.h"
 #include "study/SweepAxes.h"
 
 namespace fluvane {
@@ -94,6 +95,75 @@ TEST(SweepAxes, AnInputTwiceAndAGridTooLargeAreRejected) {
     EXPECT_THROW(CheckSweepAxes({ParseSweepAxis("n=0:1:1000"), ParseSweepAxis("Qin=1:2:1001")}), EStudyInputError);
     EXPECT_NO_THROW(CheckSweepAxes({ParseSweepAxis("n=0:1:1000"), ParseSweepAxis("Qin=1:2:1000")}));
     EXPECT_THROW(CheckBoundsAxes({ParseBoundsAxis("n=0.3:1"), ParseBoundsAxis("n=0.4:1")}), EStudyInputError);
+}
+
+struct EvenSpacing {
+    double start;
+    double stop;
+    std::size_t count;
+    std::vector<double> values;
+};
+
+class EvenlySpaced : public ::testing::TestWithParam<EvenSpacing> {};
+
+TEST_P(EvenlySpaced, FromStartToStop) {
+    const EvenSpacing& c = GetParam();
+    EXPECT_EQ(EvenlySpacedValues(c.start, c.stop, c.count), c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, EvenlySpaced, ::testing::Values(
+    EvenSpacing{0, 1, 5, {0, 0.25, 0.5, 0.75, 1}},
+    EvenSpacing{2, 1, 3, {2, 1.5, 1}},
+    EvenSpacing{-1, 1, 2, {-1, 1}},
+    EvenSpacing{7, 9, 1, {7}},
+    EvenSpacing{3, 3, 3, {3, 3, 3}}));
+
+// The window's sweeps and the command line's give the same doubles for the
+// same numbers.
+TEST(EvenlySpaced, AreTheValuesOfTheRangeText) {
+    EXPECT_EQ(EvenlySpacedValues(0.05, 0.6, 12), ParseSweepAxis("gamma=0.05:0.6:12").values);
+    EXPECT_EQ(EvenlySpacedValues(2.7, 2.3, 50), ParseSweepAxis("Lend=2.7:2.3:50").values);
+}
+
+struct NamedTwice {
+    std::vector<const char*> sweepTexts;   // or
+    std::vector<const char*> boundsTexts;
+    const char* input;                     // the first named again
+};
+
+class InputGivenTwice : public ::testing::TestWithParam<NamedTwice> {};
+
+TEST_P(InputGivenTwice, SaysWhichInput) {
+    const NamedTwice& c = GetParam();
+    std::vector<TSweepAxis> sweep;
+    for (const char* text : c.sweepTexts) sweep.push_back(ParseSweepAxis(text));
+    std::vector<TBoundsAxis> bounds;
+    for (const char* text : c.boundsTexts) bounds.push_back(ParseBoundsAxis(text));
+    try {
+        if (!sweep.empty()) CheckSweepAxes(sweep);
+        else CheckBoundsAxes(bounds);
+        FAIL() << "accepted";
+    } catch (const EInputGivenTwice& twice) {
+        EXPECT_EQ(twice.Parameter(), *ParameterIndexByShortName(c.input));
+        EXPECT_EQ(twice.message(), std::string("input \"") + c.input + "\" is given more than once");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, InputGivenTwice, ::testing::Values(
+    NamedTwice{{"n=0.3,0.5", "n=1"}, {}, "n"},
+    NamedTwice{{"Qin=1,2", "n=1", "gamma=0.1", "n=0.5", "Qin=3"}, {}, "n"},
+    NamedTwice{{}, {"gamma=0.05:0.6", "Lend=2:3", "Lend=2.3:2.7"}, "Lend"}));
+
+// Too many cases is said first, whatever else is wrong.
+TEST(SweepAxes, AGridTooLargeIsNotAnInputGivenTwice) {
+    try {
+        CheckSweepAxes({ParseSweepAxis("n=0:1:1000"), ParseSweepAxis("n=1:2:1001")});
+        FAIL() << "accepted";
+    } catch (const EInputGivenTwice&) {
+        FAIL() << "said to be given twice";
+    } catch (const EStudyInputError& error) {
+        EXPECT_EQ(error.message(), "the sweep has more than 1000000 cases");
+    }
 }
 
 }  // namespace
