@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ParameterNames.h"
 #include "run/CalculationRun.h"
 #include "study/Optimiser.h"
+#include "study/WrittenCase.h"
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/core/support/SeparatorGuard.h"
 #include "tests/core/support/TempDirectory.h"
@@ -62,9 +64,10 @@ TSearchOutcome SearchAsTheWindowDoes(char separator) {
     problem.solvesPerStart = 15;
     TSearchOutcome outcome;
     outcome.result = Optimise(problem, TStudyOptions{});
-    outcome.best = ReadBackCase(outcome.result.best, separator);
-    TFlowSolution workspace;
-    outcome.bestFigures = SolveCase(outcome.best, workspace);
+    auto workspace = std::make_unique<TFlowSolution>();
+    const TWrittenCase best = SolveAsWritten(outcome.result.best, separator, *workspace);
+    outcome.best = best.parameters;
+    outcome.bestFigures = best.figures;
     std::mt19937_64 random(12);
     std::uniform_real_distribution<double> decades(-3, 4);
     TAnalysisParameters parameters = problem.base;
