@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/DecimalSeparator.h"
 #include "study/Optimiser.h"
@@ -20,12 +21,15 @@ namespace fluvane {
 namespace {
 
 
+// A case file's best case goes to best.json unless -o names a file.
+constexpr const char* kDefaultBestFile = "best.txt";
+
 struct TOptimiseArguments {
     std::string dataFile;
     std::vector<std::string> axisTexts;
     std::string maxPressureText;  // MPa, written with "."
     int threads = 0;
-    std::string outputName = "best.txt";
+    std::string outputName = kDefaultBestFile;
     std::string jsonName;
 };
 
@@ -82,7 +86,9 @@ std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArgume
                  "best case as a data file. Exit status 3 when no feasible case was found."};
     app.name("fluvane-cli optimise");
     app.add_option("DATAFILE", arguments.dataFile,
-                   "Data file of 14 lines \"label = value\"; without it the default case");
+                   "Data file of 14 lines \"label = value\"; without it the default case. A case file (JSON)\n"
+                   "instead is optimised with the general model, NAME being the case file's dotted name of a\n"
+                   "number (fluid.n, die.land.end_cm), and the best case written as a case file (best.json)");
     app.add_option("--vary", arguments.axisTexts,
                    "NAME=LOW:HIGH, NAME one of Ain gamma Pein Lin Lend W H lambda alpha eta0 gamma0 n rho Qin;\n"
                    "numbers always written with \".\". Repeat for more inputs.")
@@ -121,6 +127,11 @@ int RunOptimiseCommand(int argc, char** argv) {
     TOptimiseArguments arguments;
     if (std::optional<int> status = ParseOptimiseArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
+    if (cli::IsCaseFile(arguments.dataFile)) {
+        const std::string output = arguments.outputName == kDefaultBestFile ? "best.json" : arguments.outputName;
+        return cli::RunCaseFileOptimise({arguments.dataFile, arguments.axisTexts, arguments.maxPressureText,
+                                         arguments.threads, output, arguments.jsonName});
+    }
     TOptimiseProblem problem;
     if (std::optional<int> status = ReadProblemBounds(arguments, problem)) return *status;
     if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.outputName, arguments.jsonName})) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
@@ -85,7 +86,9 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
                  "per case in grid order (the first --vary changes slowest)."};
     app.name("fluvane-cli sweep");
     app.add_option("DATAFILE", arguments.dataFile,
-                   "Data file of 14 lines \"label = value\" (locale's decimal separator); without it the default case");
+                   "Data file of 14 lines \"label = value\" (locale's decimal separator); without it the default case.\n"
+                   "A case file (JSON) instead is swept with the general model, NAME being the case file's dotted\n"
+                   "name of a number: fluid.n, die.land.end_cm, process.temperature_C, die.cavity.area_cm2[2]");
     app.add_option("--vary", arguments.axisTexts,
                    "NAME=START:STOP:COUNT (COUNT values, both ends included) or NAME=V1,V2,... ; NAME is one of\n"
                    "Ain gamma Pein Lin Lend W H lambda alpha eta0 gamma0 n rho Qin. Numbers here are always\n"
@@ -111,6 +114,10 @@ int RunSweepCommand(int argc, char** argv) {
     TSweepArguments arguments;
     if (std::optional<int> status = ParseSweepArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
+    if (cli::IsCaseFile(arguments.dataFile)) {
+        return cli::RunCaseFileSweep({arguments.dataFile, arguments.axisTexts, arguments.threads, arguments.csvName,
+                                      arguments.jsonName});
+    }
 
     TSweepGrid grid;
     try {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/AnalysisParameters.h"
+#include "cli/CaseFileCommands.h"
 #include "cli/ConsoleOutput.h"
 #include "run/ProcessGuards.h"
 #include "textfiles/DecimalSeparator.h"
@@ -21,8 +22,9 @@ using namespace fluvane;
 using namespace fluvane::cli;
 
 int ParseAndRun(int argc, char** argv) {
-    // "fluvane-cli sweep|design|optimise …"; a data file of that name is reached as ./sweep.
+    // "fluvane-cli sweep|design|optimise|case|solve …"; a data file of that name is reached as ./sweep.
     if (const std::optional<int> status = RunStudyCommand(argc, argv)) return *status;
+    if (const std::optional<int> status = RunCaseFileCommand(argc, argv)) return *status;
 
     CLI::App app{"Fluvane: flow distribution of an end-fed slot die with a tapered cavity.\n"
                  "Writes the result file (input echo, station table, entrance pressure, uniformity)."};

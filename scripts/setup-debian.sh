@@ -18,6 +18,7 @@ packages=(
   fonts-symbola                                    # the symbols for control characters in file names
   xvfb xauth                                       # the window without a display
   locales                                          # decimal-comma locale for the tests
+  python3                                          # the include-graph check
 )
 
 missing=()

@@ -86,22 +86,38 @@ double ParseStudyNumber(std::string_view text, std::string_view what) {
     return value;
 }
 
-TSweepAxis ParseSweepAxis(std::string_view axisText) {
-    const TNamedText named = SplitName(axisText, kSweepForms);
+namespace {
+
+// START:STOP:COUNT or V1,V2,…
+std::vector<double> SweepValues(std::string_view valueText, std::string_view axisText) {
     const std::string where = Quoted(axisText);
-    TSweepAxis axis{named.parameter, {}};
-    if (named.valueText.find(':') != std::string_view::npos) {
-        const std::vector<std::string_view> parts = Split(named.valueText, ':');
+    if (valueText.find(':') != std::string_view::npos) {
+        const std::vector<std::string_view> parts = Split(valueText, ':');
         if (parts.size() != 3) {
             throw EStudyInputError(where + " is not of the form NAME=START:STOP:COUNT");
         }
         const double start = ParseStudyNumber(parts[0], where);
         const double stop = ParseStudyNumber(parts[1], where);
-        axis.values = EvenlySpacedValues(start, stop, ParseCount(parts[2], axisText));
-        return axis;
+        return EvenlySpacedValues(start, stop, ParseCount(parts[2], axisText));
     }
-    for (std::string_view item : Split(named.valueText, ',')) axis.values.push_back(ParseStudyNumber(item, where));
-    return axis;
+    std::vector<double> values;
+    for (std::string_view item : Split(valueText, ',')) values.push_back(ParseStudyNumber(item, where));
+    return values;
+}
+
+}  // namespace
+
+TSweepAxis ParseSweepAxis(std::string_view axisText) {
+    const TNamedText named = SplitName(axisText, kSweepForms);
+    return {named.parameter, SweepValues(named.valueText, axisText)};
+}
+
+TNamedSweepAxis ParseNamedSweepAxis(std::string_view axisText) {
+    const std::size_t equals = axisText.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        throw EStudyInputError(Quoted(axisText) + " is not of the form " + kSweepForms);
+    }
+    return {std::string(axisText.substr(0, equals)), SweepValues(axisText.substr(equals + 1), axisText)};
 }
 
 TBoundsAxis ParseBoundsAxis(std::string_view axisText) {

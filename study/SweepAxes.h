@@ -53,6 +53,14 @@ std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t co
 // NAME=V1,V2,… gives the values as listed. Throws EStudyInputError.
 TSweepAxis ParseSweepAxis(std::string_view axisText);
 
+// An axis of a case-file sweep: NAME is a case file's dotted name ("fluid.n",
+// "die.land.end_cm"), left for the caller to check; the values as above.
+struct TNamedSweepAxis {
+    std::string name;
+    std::vector<double> values;
+};
+TNamedSweepAxis ParseNamedSweepAxis(std::string_view axisText);
+
 // NAME=LOW:HIGH with LOW < HIGH. Throws EStudyInputError.
 TBoundsAxis ParseBoundsAxis(std::string_view axisText);
 

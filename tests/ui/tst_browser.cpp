@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "ui/browser/CurrentDirectory.h"
+#include "ui/browser/DirectoryEntries.h"
 #include "ui/browser/DirectoryListBox.h"
 #include "ui/browser/DriveComboBox.h"
 #include "ui/browser/FileListBox.h"
@@ -109,28 +110,37 @@ private slots:
         QCOMPARE(EntryTexts(f.form.FileListBox1), (QStringList{"A.txt", "b.txt", "c.dat", "link.txt"}));
     }
 
-    // Every name is listed on one line of its own: invalid bytes show as the
-    // replacement character, control characters as their visible symbols, and
-    // the entry keeps the name's bytes as stored.
-    void fileListShowsEveryNameOnOneLine_data() {
+    // Every name is shown on one line of its own: invalid bytes show as the
+    // replacement character, control characters and line separators as their
+    // visible symbols.
+    void shownNameKeepsEveryNameOnOneLine_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("Result.txt") << QStringLiteral("Result.txt");
         QTest::newRow("Shift-JIS") << QByteArray("\x83\x65\x83\x58\x83\x67.txt")
                                    << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
         QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QStringLiteral("caf\uFFFD.txt");
         QTest::newRow("line feed") << QByteArray("two\nlines.txt") << QStringLiteral("two\u240Alines.txt");
         QTest::newRow("carriage return and tab") << QByteArray("a\rb\tc.txt") << QStringLiteral("a\u240Db\u2409c.txt");
+        QTest::newRow("escape and delete") << QByteArray("e\x1b\x7f.txt") << QStringLiteral("e\u241B\u2421.txt");
         QTest::newRow("line separator") << QByteArray("x\xe2\x80\xa8y.txt") << QStringLiteral("x\u2424y.txt");
+        QTest::newRow("paragraph separator") << QByteArray("x\xe2\x80\xa9y.txt") << QStringLiteral("x\u2424y.txt");
         QTest::newRow("valid UTF-8") << QByteArray("\xc3\x96lfluss.txt") << QStringLiteral("\u00D6lfluss.txt");
     }
 
-    void fileListShowsEveryNameOnOneLine() {
+    void shownNameKeepsEveryNameOnOneLine() {
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
+        QCOMPARE(ShownName(stored), shown);
+    }
+
+    // The file list shows such a name and keeps its bytes as stored.
+    void fileListShowsANameOnOneLineAndKeepsItsBytes() {
+        const QByteArray stored("\x83\x65\nlines.txt");
         TFormFixture f;
         MakeRawFile(f.scratch, stored);
         f.form.RefreshFileList();
-        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{shown});
+        QCOMPARE(EntryTexts(f.form.FileListBox1), QStringList{QStringLiteral("\uFFFDe\u240Alines.txt")});
         QCOMPARE(f.form.FileListBox1->StoredNameOfEntry(0), stored);
     }
 

@@ -24,6 +24,7 @@
 #include "tests/ui/FrameTestSupport.h"
 #include "ui/viewer/PlotPanel.h"
 #include "ui/viewer/PlotView.h"
+#include "ui/common/Palette.h"
 #include "ui/viewer/ResultSummary.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/browser/DirectoryEntries.h"

@@ -1,5 +1,6 @@
 // The pieces of the study plots Qt Charts does not have: contour lines by
-// marching squares, and the heat map's cells drawn in the plot area.
+// marching squares, the colour scale's round labels, and the heat map's cells
+// drawn in the plot area.
 
 #include <QChart>
 #include <QChartView>
@@ -112,6 +113,66 @@ private slots:
         QCOMPARE(CellEdges({1, 2, 4}), (std::vector<double>{0.5, 1.5, 3, 5}));
         QCOMPARE(CellEdges({3, 2}), (std::vector<double>{3.5, 2.5, 1.5}));
         QCOMPARE(CellEdges({2}), (std::vector<double>{1.9, 2.1}));
+    }
+
+    // 1, 2 or 5 times a power of ten, the widest that still gives four
+    // intervals: span / 4 rounded down to such a step.
+    void roundStepGivesAtLeastFourIntervals_data() {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("step");
+        QTest::newRow("1: a quarter is 0.25, down to 0.2") << 1.0 << 0.2;
+        QTest::newRow("4: a quarter is 1") << 4.0 << 1.0;
+        QTest::newRow("10: 2.5 down to 2") << 10.0 << 2.0;
+        QTest::newRow("20: 5") << 20.0 << 5.0;
+        QTest::newRow("0.35: 0.0875 down to 0.05") << 0.35 << 0.05;
+        QTest::newRow("3999: 999.75 down to 500") << 3999.0 << 500.0;
+        QTest::newRow("4000: 1000, a whole decade") << 4000.0 << 1000.0;
+        QTest::newRow("1e-6: 2.5e-7 down to 2e-7") << 1e-6 << 2e-7;
+        QTest::newRow("zero") << 0.0 << 1.0;
+        QTest::newRow("negative") << -3.0 << 1.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1.0;
+        QTest::newRow("not a number") << kNaN << 1.0;
+    }
+
+    void roundStepGivesAtLeastFourIntervals() {
+        QFETCH(double, span);
+        QFETCH(double, step);
+        QCOMPARE(RoundStep(span), step);
+    }
+
+    // Every multiple of the round step within the scale, ends included.
+    void colourScaleTicks_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QList<double>>("ticks");
+        QTest::newRow("0 … 1 by 0.2") << 0.0 << 1.0 << QList<double>{0, 0.2, 0.4, 0.6, 0.8, 1};
+        QTest::newRow("0.83 … 0.97 by 0.02")
+            << 0.83 << 0.97 << QList<double>{0.84, 0.86, 0.88, 0.9, 0.92, 0.94, 0.96};
+        QTest::newRow("across zero by 0.2") << -0.3 << 0.6 << QList<double>{-0.2, 0, 0.2, 0.4, 0.6};
+        QTest::newRow("1200 … 5200 by 1000") << 1200.0 << 5200.0 << QList<double>{2000, 3000, 4000, 5000};
+        // One value gets a millionth of itself on either side: 0.4999995 … 0.5000005 by 2e-7.
+        QTest::newRow("one value") << 0.5 << 0.5
+                                   << QList<double>{0.4999996, 0.4999998, 0.5, 0.5000002, 0.5000004};
+    }
+
+    void colourScaleTicks() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QList<double>, ticks);
+        const std::vector<double> found = TColourScale(low, high).Ticks();
+        QCOMPARE(qsizetype(found.size()), ticks.size());
+        const double tolerance = 1e-9 * (high - low + 1e-6);
+        for (qsizetype k = 0; k < ticks.size(); ++k)
+            QVERIFY2(std::abs(found[std::size_t(k)] - ticks[k]) <= tolerance,
+                     qPrintable(QStringLiteral("tick %1: %2, not %3").arg(k).arg(found[std::size_t(k)], 0, 'g', 17).arg(ticks[k])));
+    }
+
+    // A label at zero reads "0", never "-0", even where the first multiple is
+    // reached from below zero (-0.1 / 0.2 rounds up to minus zero).
+    void aTickAtZeroIsPlainZero() {
+        const std::vector<double> ticks = TColourScale(-0.1, 0.9).Ticks();
+        QCOMPARE(ticks.front(), 0.0);
+        QVERIFY(!std::signbit(ticks.front()));
     }
 
     // The cells show above the plot area's background, each in its colour;

@@ -1,7 +1,7 @@
 #include "ui/common/ParameterText.h"
 
 #include "engine/ParameterNames.h"
-#include "ui/viewer/ResultText.h"
+#include "ui/common/DisplayNumber.h"
 
 namespace {
 

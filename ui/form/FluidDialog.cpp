@@ -9,7 +9,7 @@
 #include "ui/form/EntryNumber.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
-#include "ui/viewer/ResultSummary.h"
+#include "ui/common/Palette.h"
 
 TFluidDialog::TFluidDialog(QWidget* parent) : QDialog(parent), problem_(new QLabel(this)) {
     setObjectName(QStringLiteral("FluidDialog"));

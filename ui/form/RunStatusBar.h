@@ -5,24 +5,11 @@
 // something replaces them; a text too long for its place ends in "…" and
 // shows whole in its tooltip.
 
-#include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
 
 #include "textfiles/ResultRecord.h"
-
-// A label that shortens its text with "…" instead of widening the window, and
-// is one line high whether it holds text or not, so the status bar keeps its
-// height and the form its size when a text comes or goes.
-class TElidingLabel : public QLabel {
-public:
-    explicit TElidingLabel(QWidget* parent);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+#include "ui/common/ElidingLabel.h"
 
 class TRunStatusBar : public QStatusBar {
 public:

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/viewer/ResultText.h"
+#include "ui/common/DisplayNumber.h"
 
 namespace {
 

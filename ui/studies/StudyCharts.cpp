@@ -15,7 +15,7 @@
 #include "ui/charts/ContourLines.h"
 #include "ui/studies/HeatMapItems.h"
 #include "ui/common/ParameterText.h"
-#include "ui/viewer/ResultText.h"
+#include "ui/common/DisplayNumber.h"
 #include "ui/studies/StudyResultText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // heat map with the entrance-pressure cap drawn as a contour. Failed cases
 // break the lines or show as hatched cells, and are named in the legend.
 
-#include "ui/viewer/ResultPlots.h"
+#include "ui/charts/ChartStyle.h"
 #include "study/SweepResult.h"
 
 class QChart;

@@ -7,9 +7,8 @@
 #include <QScatterSeries>
 #include <cmath>
 
+#include "ui/charts/ChartStyle.h"
 #include "ui/studies/HeatMapItems.h"
-#include "ui/viewer/PlotPanel.h"
-#include "ui/viewer/PlotView.h"
 #include "ui/studies/StudyResultText.h"
 
 namespace {
@@ -23,18 +22,11 @@ std::size_t NearestPosition(const std::vector<double>& values, double value) {
 
 }  // namespace
 
-TStudyPlotView::TStudyPlotView(QWidget* parent) : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
-    setRubberBand(QChartView::RectangleRubberBand);
-    setMouseTracking(true);
-    Clear();
-}
+TStudyPlotView::TStudyPlotView(QWidget* parent) : TZoomableChartView(parent) { Clear(); }
 
 void TStudyPlotView::ShowChart(TStudyChart parts) {
-    QChart* previous = chart();
     parts_ = parts;
-    setChart(parts.chart);
-    delete previous;
+    SwapChart(parts.chart);
 }
 
 void TStudyPlotView::Clear() {
@@ -51,8 +43,6 @@ void TStudyPlotView::ShowStudy(std::shared_ptr<const fluvane::TSweepResult> resu
     result_ = std::move(result);
     ShowChart(NewStudyChart(*result_, ChartLookFor(palette())));
 }
-
-void TStudyPlotView::ResetZoom() { chart()->zoomReset(); }
 
 std::optional<std::size_t> TStudyPlotView::CaseAt(const QPoint& position) const {
     if (!result_ || !parts_.reference) return std::nullopt;
@@ -92,21 +82,10 @@ void TStudyPlotView::Highlight(std::optional<std::size_t> caseIndex) {
     parts_.pressureMarker->append(x, f.entrancePressure / kPascalsPerMegapascal);
 }
 
-void TStudyPlotView::ShowReadout(const QString& text) {
-    if (onReadout) onReadout(text);
-}
-
-void TStudyPlotView::mouseMoveEvent(QMouseEvent* event) {
-    QChartView::mouseMoveEvent(event);
-    const std::optional<std::size_t> index = CaseAt(event->position().toPoint());
+void TStudyPlotView::PointAt(std::optional<QPoint> position) {
+    const std::optional<std::size_t> index = position ? CaseAt(*position) : std::nullopt;
     Highlight(index);
     ShowReadout(index ? CaseReadoutText(*result_, *index) : QString());
-}
-
-void TStudyPlotView::leaveEvent(QEvent* event) {
-    QChartView::leaveEvent(event);
-    Highlight(std::nullopt);
-    ShowReadout(QString());
 }
 
 void TStudyPlotView::mousePressEvent(QMouseEvent* event) {
@@ -128,5 +107,3 @@ void TStudyPlotView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
     if (const std::optional<std::size_t> index = CaseAt(at); index && onCaseClicked) onCaseClicked(*index);
 }
-
-void TStudyPlotView::wheelEvent(QWheelEvent* event) { ZoomAroundCursor(*this, event); }

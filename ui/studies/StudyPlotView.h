@@ -3,22 +3,21 @@
 // of the case under the cursor, a click that picks a case, zoom by dragging a
 // rectangle or turning the wheel.
 
-#include <QChartView>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "ui/charts/ZoomableChartView.h"
 #include "ui/studies/StudyCharts.h"
 #include "study/SweepResult.h"
 
-class TStudyPlotView : public QChartView {
+class TStudyPlotView : public TZoomableChartView {
 public:
     explicit TStudyPlotView(QWidget* parent);
 
     void ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result);
     // An empty plot, as before the first study.
     void Clear();
-    void ResetZoom();
 
     // The case nearest the position (view coordinates) in the plot area: the
     // nearest point along the input for one input, the cell for two.
@@ -28,22 +27,17 @@ public:
 
     const TStudyChart& Parts() const { return parts_; }
 
-    // Told the readout whenever the cursor moves over the plot (empty off it).
-    std::function<void(const QString&)> onReadout;
     // Told the case a click (not a drag) picked.
     std::function<void(std::size_t caseIndex)> onCaseClicked;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void PointAt(std::optional<QPoint> position) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ShowChart(TStudyChart parts);
     void Highlight(std::optional<std::size_t> caseIndex);
-    void ShowReadout(const QString& text);
 
     std::shared_ptr<const fluvane::TSweepResult> result_;
     TStudyChart parts_;

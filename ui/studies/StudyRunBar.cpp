@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/viewer/ResultSummary.h"
+#include "ui/common/Palette.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/form/MainFrame.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
-#include "ui/viewer/ResultSummary.h"
+#include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyResultText.h"
 #include "textfiles/DecimalSeparator.h"

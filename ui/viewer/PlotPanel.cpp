@@ -52,7 +52,3 @@ void TPlotPanel::ShowResults(const std::vector<TShownResult>& results) {
 }
 
 QChart* TPlotPanel::Chart() const { return view_->chart(); }
-
-TChartLook ChartLookFor(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? TChartLook::Dark : TChartLook::Light;
-}

@@ -35,6 +35,3 @@ private:
     TPlotView* view_;
     QLabel* readout_;
 };
-
-// Dark charts on a dark desktop, light ones elsewhere.
-TChartLook ChartLookFor(const QPalette& palette);

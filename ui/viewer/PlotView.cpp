@@ -3,16 +3,13 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QWheelEvent>
-#include <cmath>
+#include <QMouseEvent>
 #include <limits>
 
 #include "ui/viewer/ResultPlots.h"
 #include "ui/viewer/ResultText.h"
 
 namespace {
-
-constexpr qreal kWheelZoomStep = 1.25;
 
 struct TNearestPoint {
     QXYSeries* series = nullptr;
@@ -21,16 +18,10 @@ struct TNearestPoint {
 
 }  // namespace
 
-TPlotView::TPlotView(QWidget* parent) : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
-    setRubberBand(QChartView::RectangleRubberBand);
-    setMouseTracking(true);
-}
+TPlotView::TPlotView(QWidget* parent) : TZoomableChartView(parent) {}
 
 void TPlotView::ReplaceChart(QChart* chart) {
-    QChart* previous = this->chart();
-    setChart(chart);
-    delete previous;
+    SwapChart(chart);
     marker_ = new QScatterSeries;
     marker_->setMarkerSize(11);
     marker_->setColor(Qt::transparent);
@@ -39,8 +30,6 @@ void TPlotView::ReplaceChart(QChart* chart) {
     for (QAbstractAxis* axis : chart->axes()) marker_->attachAxis(axis);
     for (QLegendMarker* legendMarker : chart->legend()->markers(marker_)) legendMarker->setVisible(false);
 }
-
-void TPlotView::ResetZoom() { chart()->zoomReset(); }
 
 QString TPlotView::ReadoutAt(const QPoint& position) {
     QChart* shown = chart();
@@ -67,34 +56,11 @@ QString TPlotView::ReadoutAt(const QPoint& position) {
              nearest.series->property(kUnitProperty).toString());
 }
 
-void TPlotView::ShowReadout(const QString& text) {
+void TPlotView::PointAt(std::optional<QPoint> position) {
+    const QString text = position ? ReadoutAt(*position) : QString();
     if (text.isEmpty() && marker_) marker_->clear();
-    if (onReadout) onReadout(text);
+    ShowReadout(text);
 }
-
-void TPlotView::mouseMoveEvent(QMouseEvent* event) {
-    QChartView::mouseMoveEvent(event);
-    ShowReadout(ReadoutAt(event->position().toPoint()));
-}
-
-void TPlotView::leaveEvent(QEvent* event) {
-    QChartView::leaveEvent(event);
-    ShowReadout(QString());
-}
-
-// The point under the cursor stays where it is while the plot zooms around it.
-void ZoomAroundCursor(QChartView& view, QWheelEvent* event) {
-    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-    if (steps == 0) return;
-    const qreal factor = std::pow(kWheelZoomStep, steps);
-    const QRectF area = view.chart()->plotArea();
-    const QPointF centre = view.chart()->mapFromScene(view.mapToScene(event->position().toPoint()));
-    const QRectF zoomed(centre + (area.topLeft() - centre) / factor, area.size() / factor);
-    view.chart()->zoomIn(zoomed);
-    event->accept();
-}
-
-void TPlotView::wheelEvent(QWheelEvent* event) { ZoomAroundCursor(*this, event); }
 
 void TPlotView::mouseDoubleClickEvent(QMouseEvent* event) {
     ResetZoom();

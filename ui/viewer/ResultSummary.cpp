@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
 
 namespace {
@@ -76,8 +77,4 @@ int TResultSummary::WholeTableWidth() const {
     table_->resizeColumnsToContents();
     return table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
            table_->verticalScrollBar()->sizeHint().width();
-}
-
-QColor WarningColour(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 110, 110) : QColor(192, 0, 0);
 }

@@ -27,6 +27,3 @@ private:
     QLabel* giveUpNote_;
     QTableWidget* table_;
 };
-
-// A red that reads well on the palette's window colour.
-QColor WarningColour(const QPalette& palette);

@@ -9,10 +9,6 @@
 
 namespace {
 
-QString WithProgramSeparator(QString text) {
-    return text.replace(u'.', QChar::fromLatin1(fluvane::ProgramDecimalSeparator()));
-}
-
 TSummaryRow Row(const QString& quantity, const QString& unit, const std::vector<TShownResult>& results,
                 QString (*value)(const fluvane::TResultRecord&)) {
     TSummaryRow row{quantity, unit, {}, {}};
@@ -31,10 +27,6 @@ QString Sweeps(const fluvane::TResultRecord& r) {
 }
 
 }  // namespace
-
-QString DisplayNumber(double value, int significantDigits) {
-    return WithProgramSeparator(QString::number(value, 'g', significantDigits));
-}
 
 QString OutcomeText(const fluvane::TResultRecord& record) {
     return record.gaveUp ? QStringLiteral("not converged") : QStringLiteral("converged");

@@ -5,10 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/common/DisplayNumber.h"
 #include "ui/viewer/ShownResult.h"
-
-// The value with up to significantDigits digits, in the program's decimal form.
-QString DisplayNumber(double value, int significantDigits);
 
 // "converged" or "not converged".
 QString OutcomeText(const fluvane::TResultRecord& record);

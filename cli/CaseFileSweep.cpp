@@ -1,0 +1,152 @@
+// fluvane-cli sweep CASE.json: the classic sweep's CSV columns (the varied
+// names, then outcome, entrance pressure, uniformity, Q_DIFF range, sweeps
+// (empty: the general solve has none) and message), one row per case in grid
+// order, the same bytes for any number of threads.
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "cli/CaseFileStudies.h"
+#include "cli/CaseFileSupport.h"
+#include "cli/ConsoleOutput.h"
+#include "study/GeneralSweep.h"
+#include "study/OperatingRange.h"
+#include "cli/ProgressBar.h"
+#include "textfiles/ShortestNumber.h"
+#include "cli/StudyCommandSupport.h"
+#include "cli/StudyJson.h"
+#include "cli/SweepCsv.h"
+#include "model/ModelErrors.h"
+#include "textfiles/GeneralCaseJson.h"
+
+namespace fluvane::cli {
+
+namespace {
+
+std::string NumberField(double value) { return std::isfinite(value) ? ShortestRoundTrip(value) : ""; }
+
+std::string CsvText(const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+    std::string csv;
+    for (const TNamedSweepAxis& axis : grid.axes) csv += CsvField(axis.name) + ',';
+    csv += "outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,message\n";
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        for (double value : grid.ValuesAt(index)) csv += NumberField(value) + ',';
+        const TCaseFigures& f = figures[index];
+        csv += std::string(OutcomeWord(f.outcome)) + ',' + NumberField(f.entrancePressure) + ',' +
+               NumberField(f.uniformity) + ',' + NumberField(f.qDiffMin) + ',' + NumberField(f.qDiffMax) + ",," +
+               CsvField(f.message) + '\n';
+    }
+    return csv;
+}
+
+std::string ValuesText(const TGeneralSweepGrid& grid, std::size_t index) {
+    const std::vector<double> values = grid.ValuesAt(index);
+    std::string text;
+    for (std::size_t k = 0; k < grid.axes.size(); ++k) {
+        if (!text.empty()) text += ' ';
+        text += grid.axes[k].name + '=' + ShortestRoundTrip(values[k]);
+    }
+    return text;
+}
+
+// As the classic sweep's line: how the cases ended and the worst uniformity.
+std::string SummaryLine(const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+    const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
+    std::string line = std::to_string(figures.size()) + (figures.size() == 1 ? " case: " : " cases: ") +
+                       std::to_string(summary.converged) + " converged, " + std::to_string(summary.errors) +
+                       " ended in an error.";
+    if (summary.worstCase) {
+        line += " Worst uniformity " + FixedText(summary.worstUniformity, 6) + " at " +
+                ValuesText(grid, *summary.worstCase) + " (row " + std::to_string(*summary.worstCase + 1) + ").";
+    }
+    return line;
+}
+
+std::string JsonText(const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+    TJson document = {{"program", "fluvane-cli"},
+                      {"version", FLUVANE_VERSION},
+                      {"command", "sweep"},
+                      {"model", "general"},
+                      {"case", TJson::parse(GeneralCaseText(grid.base))}};
+    TJson& varied = document["varied"] = TJson::array();
+    for (const TNamedSweepAxis& axis : grid.axes) varied.push_back(axis.name);
+    TJson& cases = document["cases"] = TJson::array();
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const TCaseFigures& f = figures[index];
+        TJson values = TJson::object();
+        const std::vector<double> at = grid.ValuesAt(index);
+        for (std::size_t k = 0; k < grid.axes.size(); ++k) values[grid.axes[k].name] = at[k];
+        cases.push_back({{"values", std::move(values)},
+                         {"outcome", OutcomeWord(f.outcome)},
+                         {"message", f.message.empty() ? TJson(nullptr) : TJson(f.message)},
+                         {"entrance_pressure_Pa", NumberOrNull(f.entrancePressure)},
+                         {"uniformity", NumberOrNull(f.uniformity)},
+                         {"q_diff_min_pct", NumberOrNull(f.qDiffMin)},
+                         {"q_diff_max_pct", NumberOrNull(f.qDiffMax)}});
+    }
+    const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
+    document["summary"] = {
+        {"converged", summary.converged},
+        {"error", summary.errors},
+        {"worst_uniformity", NumberOrNull(summary.worstUniformity)},
+        {"worst_case_index", summary.worstCase ? TJson(*summary.worstCase) : TJson(nullptr)},
+    };
+    return document.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+bool IsCaseFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::ifstream file(path, std::ios::binary);
+    // A byte-order mark may lead a UTF-8 text.
+    std::string start(3, '\0');
+    if (!file.read(start.data(), 3) || start != "\xEF\xBB\xBF") {
+        file.clear();
+        file.seekg(0);
+    }
+    char byte = 0;
+    while (file.get(byte)) {
+        if (byte != ' ' && byte != '\t' && byte != '\r' && byte != '\n') return byte == '{';
+    }
+    return false;
+}
+
+int RunCaseFileSweep(const TCaseFileSweepRequest& request) {
+    const std::vector<TNamedOutput> outputs = {{"-o", request.csvName}, {"--json", request.jsonName}};
+    const bool jsonOnStandardOutput = request.jsonName == "-";
+    const bool writeCsv = !(jsonOnStandardOutput && request.csvName == "-");
+    if (!OutputsAreApart(request.caseFile, writeCsv ? outputs : std::vector<TNamedOutput>{outputs[1]})) {
+        return kStudyExitBadInput;
+    }
+    const std::optional<model::TGeneralCase> base = ReadCaseFile(request.caseFile);
+    if (!base) return kStudyExitBadInput;
+    TGeneralSweepGrid grid{*base, {}};
+    try {
+        for (const std::string& text : request.axisTexts) grid.axes.push_back(ParseNamedSweepAxis(text));
+        CheckGeneralSweepAxes(grid);
+    } catch (const EStudyInputError& error) {
+        WriteMessageLine(error.message());
+        return kStudyExitBadInput;
+    } catch (const model::TInvalidCase& error) {
+        WriteMessageLine(std::string("--vary ") + error.what());
+        return kStudyExitBadInput;
+    }
+
+    std::vector<TCaseFigures> figures;
+    {
+        TProgressBar bar;
+        TStudyOptions options;
+        options.threads = request.threads;
+        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
+        figures = RunGeneralSweep(grid, options);
+    }
+    bool written = true;
+    if (writeCsv) written = WriteOutput(outputs[0], CsvText(grid, figures)) && written;
+    written = WriteOutput(outputs[1], JsonText(grid, figures)) && written;
+    WriteMessageLine(SummaryLine(grid, figures));
+    return written ? kStudyExitDone : kStudyExitNotWritten;
+}
+
+}  // namespace fluvane::cli
