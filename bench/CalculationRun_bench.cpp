@@ -30,7 +30,7 @@ void BM_CalculationRunDefaultCase(benchmark::State& state) {
     TFlowSolution solution;
     TSilentMessages messages;
     for (auto _ : state) {
-        if (RunCalculation(texts, parameters, solution, messages) != RunOutcome::Converged) {
+        if (RunCalculation(texts, '.', parameters, solution, messages) != RunOutcome::Converged) {
             state.SkipWithError(messages.error.c_str());
             break;
         }

@@ -9,7 +9,7 @@
 #include "run/ClassicCase.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/ExportFile.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "cli/StudyCommandSupport.h"
 #include "textfiles/GeneralCaseJson.h"
 

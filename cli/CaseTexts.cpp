@@ -5,11 +5,10 @@
 #include "cli/ConsoleOutput.h"
 #include "run/DefaultCase.h"
 #include "textfiles/DataFile.h"
-#include "textfiles/NumberText.h"
 
 namespace fluvane::cli {
 
-TEntryTexts DefaultCaseTexts(const std::string& resultFileName) {
+TEntryTexts DefaultCaseTexts(const std::string& resultFileName, char decimalSeparator) {
     TEntryTexts texts = kDefaultEntryTexts;
     for (int k = 0; k < kParameterCount; ++k) std::replace(texts[k].begin(), texts[k].end(), '.', decimalSeparator);
     texts[kParameterCount] = resultFileName;

@@ -9,9 +9,9 @@
 
 namespace fluvane::cli {
 
-// The default values with the user's decimal separator in place of ".", so that
-// the default case reads under every locale.
-TEntryTexts DefaultCaseTexts(const std::string& resultFileName);
+// The default values with decimalSeparator (the user's) in place of ".", so
+// that the default case reads under every locale.
+TEntryTexts DefaultCaseTexts(const std::string& resultFileName, char decimalSeparator);
 
 // All fourteen values of the data file (the command line has no disabled
 // fields), or nothing after its message has been shown.

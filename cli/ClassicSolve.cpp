@@ -11,6 +11,7 @@
 #include "cli/ExportFile.h"
 #include "run/InputNotices.h"
 #include "run/ProcessGuards.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultJson.h"
 #include "textfiles/ResultRecord.h"
 #include "textfiles/StationCsv.h"
@@ -32,9 +33,11 @@ TInputsRead AllInputs(const TAnalysisParameters& parameters) {
 int SolveAndExport(const TAnalysisParameters& parameters, const TClassicOutputs& outputs) {
     const bool standardOutputTaken =
         outputs.csv.name == kStandardOutputName || outputs.json.name == kStandardOutputName;
+    const char separator = ProgramDecimalSeparator();
     TFlowSolution solution;
-    TConsoleMessages messages(solution, standardOutputTaken ? SummaryStream::StandardError : SummaryStream::StandardOutput);
-    for (const std::string& notice : ImpossibleInputNotices(parameters)) messages.ShowNotice(notice);
+    TConsoleMessages messages(solution, standardOutputTaken ? SummaryStream::StandardError : SummaryStream::StandardOutput,
+                              separator);
+    for (const std::string& notice : ImpossibleInputNotices(parameters, separator)) messages.ShowNotice(notice);
     std::string errorText;
     try {
         TIterationHistory history;

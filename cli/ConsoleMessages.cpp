@@ -14,8 +14,8 @@ void TConsoleMessages::ShowErrorMessage(const std::string& text) { WriteMessageL
 void TConsoleMessages::ShowNotice(const std::string& text) { WriteMessageLine(text); }
 
 void TConsoleMessages::ShowFinish(SolveOutcome) {
-    const std::string pressure = EntrancePressureLine(solution_);
-    const std::string uniformity = UniformityLine(solution_);
+    const std::string pressure = EntrancePressureLine(solution_, decimalSeparator_);
+    const std::string uniformity = UniformityLine(solution_, decimalSeparator_);
     if (summaryStream_ == SummaryStream::StandardError) {
         WriteMessageLine(pressure);
         WriteMessageLine(uniformity);

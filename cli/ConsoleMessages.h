@@ -11,8 +11,9 @@ enum class SummaryStream { StandardOutput, StandardError };
 
 class TConsoleMessages : public TRunMessages {
 public:
-    TConsoleMessages(const TFlowSolution& solution, SummaryStream summaryStream)
-        : solution_(solution), summaryStream_(summaryStream) {}
+    // The summary lines are written with the run's decimal separator.
+    TConsoleMessages(const TFlowSolution& solution, SummaryStream summaryStream, char decimalSeparator)
+        : solution_(solution), summaryStream_(summaryStream), decimalSeparator_(decimalSeparator) {}
 
     void ShowMessage(const std::string& text) override;
     void ShowErrorMessage(const std::string& text) override;
@@ -22,6 +23,7 @@ public:
 private:
     const TFlowSolution& solution_;
     SummaryStream summaryStream_;
+    char decimalSeparator_;
 };
 
 }  // namespace fluvane::cli

@@ -7,22 +7,13 @@
 #include <cstring>
 #include <iostream>
 
+#include "textfiles/SystemFile.h"
+
 namespace fluvane::cli {
 
 namespace {
 
 bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
-
-// Goes on after a partial write or an interruption; gives up on any other error.
-void WriteAll(int descriptor, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) return;
-        written += static_cast<std::size_t>(result);
-    }
-}
 
 }  // namespace
 
@@ -43,6 +34,7 @@ std::string EscapeControlBytes(const std::string& text) {
     return escaped;
 }
 
+// A message that cannot be written has nowhere else to go: it is dropped.
 void WriteMessageLine(const std::string& text) { WriteAll(STDERR_FILENO, EscapeControlBytes(text) + '\n'); }
 
 // A standard output that was closed from the start and never written to is no

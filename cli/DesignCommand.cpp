@@ -6,7 +6,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "study/DesignRule.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ShortestNumber.h"
 #include "cli/StudyCommandSupport.h"
 #include "cli/StudyCommands.h"
@@ -31,16 +31,17 @@ struct TDesignReport {
 std::string DesignText(const TAnalysisParameters& base, const TDesignReport& report, const std::string& fileName) {
     const TUniformFlowDesign& d = report.design;
     const TAnalysisParameters& designed = report.designed.parameters;
-    return "Uniform-flow design for n = " + FullPrecisionEntryText(base.powerLawIndex) + ", inertia neglected:\n" +
-           "   gamma = " + FullPrecisionEntryText(designed.taperFactor) + "   (2n/(3n+1) = " +
-           FullPrecisionEntryText(d.continuousTaperFactor) +
+    const char separator = ProgramDecimalSeparator();
+    return "Uniform-flow design for n = " + FullPrecisionEntryText(base.powerLawIndex, separator) + ", inertia neglected:\n" +
+           "   gamma = " + FullPrecisionEntryText(designed.taperFactor, separator) + "   (2n/(3n+1) = " +
+           FullPrecisionEntryText(d.continuousTaperFactor, separator) +
            " for a continuous cavity, corrected for the 50 segments)\n" +
-           "   Lend  = " + FullPrecisionEntryText(designed.endSlotLength) + " cm   (the land drops " +
-           FixedText(d.landDrop, 6) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength) +
+           "   Lend  = " + FullPrecisionEntryText(designed.endSlotLength, separator) + " cm   (the land drops " +
+           FixedText(d.landDrop, 6) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength, separator) +
            " cm)\n" +
            "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures, SixDecimals) + "\n" +
-           "With alpha = " + FullPrecisionEntryText(base.inertiaShapeFactor) +
-           " and rho = " + FullPrecisionEntryText(base.density) + ": " +
+           "With alpha = " + FullPrecisionEntryText(base.inertiaShapeFactor, separator) +
+           " and rho = " + FullPrecisionEntryText(base.density, separator) + ": " +
            FiguresSentence(report.designed.figures, SixDecimals) + "\n" +
            WrittenText(fileName, report.designed.plainRunLines);
 }

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <iostream>
 #include <system_error>
 
 #include "textfiles/LineFile.h"
+#include "textfiles/SystemFile.h"
 
 namespace fluvane {
 
@@ -15,16 +15,8 @@ namespace {
 
 std::string Reason(int errnoValue) { return std::generic_category().message(errnoValue); }
 
-// Goes on after a partial write or an interruption.
-std::optional<std::string> WriteAll(int descriptor, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) return Reason(errno);
-        if (result == 0) return Reason(ENOSPC);
-        written += static_cast<std::size_t>(result);
-    }
+std::optional<std::string> WriteFailure(int descriptor, const std::string& bytes) {
+    if (const int failure = WriteAll(descriptor, bytes)) return Reason(failure);
     return std::nullopt;
 }
 
@@ -34,13 +26,13 @@ std::optional<std::string> WriteExportFile(const std::string& path, const std::s
     if (path == kStandardOutputName) {
         // Whatever the program put on standard output so far comes first.
         std::cout.flush();
-        return WriteAll(STDOUT_FILENO, bytes);
+        return WriteFailure(STDOUT_FILENO, bytes);
     }
-    const int descriptor = OpenLineFile(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (descriptor < 0) return Reason(errno);
-    std::optional<std::string> failure = WriteAll(descriptor, bytes);
-    // On Linux the descriptor is released even when close is interrupted.
-    if (::close(descriptor) != 0 && errno != EINTR && !failure) failure = Reason(errno);
+    TFileDescriptor file(OpenLineFile(path, O_WRONLY | O_CREAT | O_TRUNC));
+    if (!file.IsOpen()) return Reason(errno);
+    std::optional<std::string> failure = WriteFailure(file.get(), bytes);
+    const int closeFailure = file.Close();
+    if (closeFailure != 0 && !failure) failure = Reason(closeFailure);
     return failure;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "study/Optimiser.h"
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
@@ -40,12 +40,13 @@ std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
 }
 
 std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TDataFileCase& best) {
+    const char separator = ProgramDecimalSeparator();
     std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
                        (result.starts == 1 ? " starting point:\n" : " starting points:\n");
     for (const TBoundsAxis& axis : problem.axes) {
         text += std::string("   ") + kParameterNames[axis.parameter].shortName + " = " +
-                FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter]) + "   (bounds " +
-                FullPrecisionEntryText(axis.low) + " to " + FullPrecisionEntryText(axis.high) + ")\n";
+                FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter], separator) + "   (bounds " +
+                FullPrecisionEntryText(axis.low, separator) + " to " + FullPrecisionEntryText(axis.high, separator) + ")\n";
     }
     return text + "   " + FiguresSentence(best.figures, SixDecimals) + "\n";
 }

@@ -4,6 +4,7 @@
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/SameFile.h"
+#include "textfiles/DecimalSeparator.h"
 
 namespace fluvane::cli {
 
@@ -32,9 +33,10 @@ bool ResultFileIsTheDataFile(const TRunRequest& request) {
 
 int RunCommand(const TRunRequest& request) {
     if (ResultFileIsTheDataFile(request)) return kExitUsageOrDataFile;
+    const char separator = ProgramDecimalSeparator();
     std::optional<TEntryTexts> texts = request.dataFile
                                            ? DataFileCaseTexts(*request.dataFile, request.resultFileName)
-                                           : DefaultCaseTexts(request.resultFileName);
+                                           : DefaultCaseTexts(request.resultFileName, separator);
     if (!texts) return kExitUsageOrDataFile;
 
     // Summary lines written to standard output would land inside the result file
@@ -46,8 +48,8 @@ int RunCommand(const TRunRequest& request) {
         standardOutputTaken ? SummaryStream::StandardError : SummaryStream::StandardOutput;
     TAnalysisParameters parameters;
     TFlowSolution solution;
-    TConsoleMessages messages(solution, summaryStream);
-    const TExportedRun run = RunAndExport(*texts, parameters, solution, messages, request.exports);
+    TConsoleMessages messages(solution, summaryStream, separator);
+    const TExportedRun run = RunAndExport(*texts, separator, parameters, solution, messages, request.exports);
     return run.exportsWritten ? ExitStatusFor(run.outcome) : kExitExportNotWritten;
 }
 

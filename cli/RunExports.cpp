@@ -110,12 +110,13 @@ std::optional<std::string> ExportRequestProblem(const TExportRequest& request, c
     return std::nullopt;
 }
 
-TExportedRun RunAndExport(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
+TExportedRun RunAndExport(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                          TFlowSolution& solution,
                           TRunMessages& messages, const TExportRequest& request) {
     MarkInputsUnread(parameters);
     TErrorTextKept errorTextKept(messages);
     TIterationHistory history;
-    const RunOutcome outcome = RunCalculation(texts, parameters, solution, errorTextKept, &history);
+    const RunOutcome outcome = RunCalculation(texts, decimalSeparator, parameters, solution, errorTextKept, &history);
     switch (outcome) {
         case RunOutcome::Converged:
         case RunOutcome::NotConverged: {

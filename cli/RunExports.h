@@ -35,7 +35,8 @@ struct TExportedRun {
 // The calculation run, then the exports asked for: the CSV after a run that
 // reached its results, the JSON after every run. An export that cannot be
 // written is reported on standard error with the system's reason.
-TExportedRun RunAndExport(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
+TExportedRun RunAndExport(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                          TFlowSolution& solution,
                           TRunMessages& messages, const TExportRequest& request);
 
 }  // namespace fluvane

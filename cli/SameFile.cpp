@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "textfiles/SystemFile.h"
+
 namespace fluvane::cli {
 
 namespace {
@@ -17,7 +19,7 @@ struct TFileIdentity {
 
 std::optional<TFileIdentity> IdentityOf(const std::string& name) {
     struct stat status {};
-    if (name.find('\0') != std::string::npos || ::stat(name.c_str(), &status) != 0) return std::nullopt;
+    if (!IsSystemFileName(name) || ::stat(name.c_str(), &status) != 0) return std::nullopt;
     return TFileIdentity{status.st_dev, status.st_ino};
 }
 

@@ -10,7 +10,7 @@
 #include "cli/ClassicSolve.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/ExportFile.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "engine/PressureUnits.h"
 #include "cli/StudyCommandSupport.h"
 #include "model/GeneralSolve.h"

@@ -9,15 +9,17 @@
 #include "textfiles/DataFileText.h"
 #include "cli/SameFile.h"
 #include "engine/Errors.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
 
 namespace {
 
+// The study commands set the program's separator once, before any of their
+// work, and make all their text on the main thread.
 std::string WithLocaleSeparator(std::string text) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    std::replace(text.begin(), text.end(), '.', ProgramDecimalSeparator());
     return text;
 }
 
@@ -26,7 +28,7 @@ std::string WithLocaleSeparator(std::string text) {
 std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
     TAnalysisParameters parameters;
     try {
-        ReadInputs(texts, parameters);
+        ReadInputs(texts, ProgramDecimalSeparator(), parameters);
     } catch (const EFluvaneError& error) {
         cli::WriteMessageLine(ErrorBoxText(error.message()));
         return std::nullopt;
@@ -47,7 +49,7 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
 }
 
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
-    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts(""));
+    if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts("", ProgramDecimalSeparator()));
     const std::optional<TEntryTexts> texts = cli::DataFileCaseTexts(path, "");
     if (!texts) return std::nullopt;
     return CaseFromTexts(*texts);
@@ -96,7 +98,7 @@ std::string FixedText(double value, int decimals) {
 std::string SixDecimals(double value) { return FixedText(value, 6); }
 
 bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
-    const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
+    const TEntryTexts texts = FullPrecisionEntryTexts(parameters, ProgramDecimalSeparator());
     TDataValues values;
     std::copy_n(texts.begin(), kParameterCount, values.begin());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -108,16 +110,18 @@ bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& param
 }
 
 std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parameters) {
+    const char separator = ProgramDecimalSeparator();
     TDataFileCase written;
     TFlowSolution solution;
     try {
-        static_cast<TWrittenCase&>(written) = SolveAsWritten(parameters, solution);
+        static_cast<TWrittenCase&>(written) = SolveAsWritten(parameters, separator, solution);
     } catch (const EFluvaneError& error) {
         cli::WriteMessageLine(ErrorBoxText(error.message()));
         return std::nullopt;
     }
     if (written.figures.HasFigures()) {
-        written.plainRunLines = EntrancePressureLine(solution) + '\n' + UniformityLine(solution) + '\n';
+        written.plainRunLines =
+            EntrancePressureLine(solution, separator) + '\n' + UniformityLine(solution, separator) + '\n';
     }
     return written;
 }

@@ -6,7 +6,7 @@
 
 #include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
 #include "engine/ParameterNames.h"
 #include "cli/ProgressBar.h"

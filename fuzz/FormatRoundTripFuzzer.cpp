@@ -20,7 +20,8 @@
 
 #include "engine/Errors.h"
 #include "fuzz/FuzzCheck.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/NumberFormat.h"
+#include "textfiles/ParseNumber.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ using fluvane::ParseNumber;
 // the extended-precision roundings on the way there and back.
 constexpr long double kCandidateSlack = 3e-17L;
 
-long double ReadBack(const std::string& text) {
+long double ReadBack(const std::string& text, char separator) {
     try {
-        return ParseNumber(text);
+        return ParseNumber(text, separator);
     } catch (const fluvane::EConvertError&) {
         std::fprintf(stderr, "written text does not read back: \"%s\"\n", text.c_str());
         std::abort();
     }
 }
 
-void CheckWithinHalfUnit(const std::string& text, double value, long double unit) {
-    long double back = ReadBack(text);
+void CheckWithinHalfUnit(const std::string& text, double value, long double unit, char separator) {
+    long double back = ReadBack(text, separator);
     long double magnitude = std::fabs(static_cast<long double>(value));
     long double tolerance = (0.5L * unit + kCandidateSlack * magnitude) * (1 + 1e-9L);
     if (std::fabs(back - value) > tolerance) {
@@ -54,36 +55,36 @@ void CheckWithinHalfUnit(const std::string& text, double value, long double unit
 
 bool IsScientific(const std::string& text) { return text.find('E') != std::string::npos; }
 
-void CheckFixed(double value, int precision, int digits) {
-    std::string text = FormatFixed(value, precision, digits);
+void CheckFixed(double value, int precision, int digits, char separator) {
+    std::string text = FormatFixed(value, precision, digits, separator);
     int kept = std::clamp(precision, 2, 18);
     int decimals = std::min(digits, 18);
     long double precisionUnit = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, 1 - kept);
     // Rounding stops at whichever of the two limits comes first, even when the
     // text then falls back to the scientific form.
-    CheckWithinHalfUnit(text, value, std::max(std::pow(10.0L, -decimals), precisionUnit));
+    CheckWithinHalfUnit(text, value, std::max(std::pow(10.0L, -decimals), precisionUnit), separator);
     if (IsScientific(text)) return;
-    std::size_t separator = text.find(fluvane::decimalSeparator);
+    std::size_t separatorAt = text.find(separator);
     if (decimals > 0) {
-        FUZZ_CHECK(separator != std::string::npos && text.size() - separator - 1 == std::size_t(decimals));
+        FUZZ_CHECK(separatorAt != std::string::npos && text.size() - separatorAt - 1 == std::size_t(decimals));
     } else {
-        FUZZ_CHECK(separator == std::string::npos);
+        FUZZ_CHECK(separatorAt == std::string::npos);
     }
 }
 
-void CheckGeneral(double value, int precision, int digits) {
-    std::string text = FormatGeneral(value, precision, digits);
+void CheckGeneral(double value, int precision, int digits, char separator) {
+    std::string text = FormatGeneral(value, precision, digits, separator);
     int kept = std::clamp(precision, 2, 18);
-    CheckWithinHalfUnit(text, value, std::fabs(static_cast<long double>(value)) * std::pow(10.0L, 1 - kept));
+    CheckWithinHalfUnit(text, value, std::fabs(static_cast<long double>(value)) * std::pow(10.0L, 1 - kept), separator);
     FUZZ_CHECK(text.find('+') == std::string::npos);
     std::string mantissa = text.substr(0, text.find('E'));
-    if (mantissa.find(fluvane::decimalSeparator) != std::string::npos) FUZZ_CHECK(mantissa.back() != '0');
+    if (mantissa.find(separator) != std::string::npos) FUZZ_CHECK(mantissa.back() != '0');
 }
 
-void CheckSpecial(double value, int precision, int digits) {
+void CheckSpecial(double value, int precision, int digits, char separator) {
     const char* expected = std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    FUZZ_CHECK(FormatFixed(value, precision, digits) == expected);
-    FUZZ_CHECK(FormatGeneral(value, precision, digits) == expected);
+    FUZZ_CHECK(FormatFixed(value, precision, digits, separator) == expected);
+    FUZZ_CHECK(FormatGeneral(value, precision, digits, separator) == expected);
 }
 
 }  // namespace
@@ -95,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Precision and digits reach a little past their ranges on both sides.
     int precision = size > 8 ? data[8] % 24 - 2 : 8;
     int digits = size > 9 ? data[9] % 26 - 3 : 4;
-    fluvane::decimalSeparator = size > 10 && data[10] == ',' ? ',' : '.';
+    const char separator = size > 10 && data[10] == ',' ? ',' : '.';
 
     if (!std::isfinite(value)) {
-        CheckSpecial(value, precision, digits);
+        CheckSpecial(value, precision, digits, separator);
         return 0;
     }
-    CheckFixed(value, precision, digits);
-    CheckGeneral(value, precision, digits);
-    FUZZ_CHECK(static_cast<double>(ReadBack(FormatGeneral(value, 18, digits))) == value);
+    CheckFixed(value, precision, digits, separator);
+    CheckGeneral(value, precision, digits, separator);
+    FUZZ_CHECK(static_cast<double>(ReadBack(FormatGeneral(value, 18, digits, separator), separator)) == value);
     return 0;
 }

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "textfiles/NumberText.h"
 #include "textfiles/ResultFileLines.h"
 #include "textfiles/ResultFileReader.h"
 
@@ -60,16 +59,15 @@ TFlowSolution SolutionOf(const TResultRecord& record) {
 
 std::string Rewritten(const TResultRecord& record) {
     std::string text;
-    for (const std::string& line : InputDataLines(ParametersOf(record))) text += line + "\r\n";
+    for (const std::string& line : InputDataLines(ParametersOf(record), '.')) text += line + "\r\n";
     const SolveOutcome outcome = record.gaveUp ? SolveOutcome::NotConverged : SolveOutcome::Converged;
-    for (const std::string& line : ResultLines(SolutionOf(record), outcome)) text += line + "\r\n";
+    for (const std::string& line : ResultLines(SolutionOf(record), outcome, '.')) text += line + "\r\n";
     return text;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    decimalSeparator = '.';
     const std::optional<TResultRecord> record = TryParse({reinterpret_cast<const char*>(data), size});
     if (!record) return 0;
     const std::string rewritten = Rewritten(*record);

@@ -8,8 +8,8 @@
 
 #include "engine/Errors.h"
 #include "run/InputNotices.h"
-#include "textfiles/NumberText.h"
 #include "run/ProcessGuards.h"
+#include "textfiles/ParseNumber.h"
 #include "textfiles/ResultFile.h"
 #include "textfiles/ShortestNumber.h"
 
@@ -27,15 +27,17 @@ RunOutcome FileNotOpened(TRunMessages& messages) {
 // that holds another run's input section. The results are written together
 // with this run's own input section, so a run writing the same file meanwhile
 // cannot leave them after its inputs.
-RunOutcome RunSteps(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
-                    TRunMessages& messages, TIterationHistory* history) {
-    ReadInputs(texts, parameters);
-    for (const std::string& notice : ImpossibleInputNotices(parameters)) messages.ShowNotice(notice);
+RunOutcome RunSteps(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                    TFlowSolution& solution, TRunMessages& messages, TIterationHistory* history) {
+    ReadInputs(texts, decimalSeparator, parameters);
+    for (const std::string& notice : ImpossibleInputNotices(parameters, decimalSeparator)) {
+        messages.ShowNotice(notice);
+    }
     std::vector<std::string> inputSection;
-    if (!WriteInputData(parameters, &inputSection)) return FileNotOpened(messages);
+    if (!WriteInputData(parameters, decimalSeparator, &inputSection)) return FileNotOpened(messages);
     const SolveOutcome outcome = SolveManifold(parameters, solution, history);
     if (outcome == SolveOutcome::NotConverged) messages.ShowMessage(kNotConvergedMessage);
-    if (!WriteResults(parameters, solution, outcome, &inputSection)) return FileNotOpened(messages);
+    if (!WriteResults(parameters, solution, outcome, decimalSeparator, &inputSection)) return FileNotOpened(messages);
     messages.ShowFinish(outcome);
     return outcome == SolveOutcome::Converged ? RunOutcome::Converged : RunOutcome::NotConverged;
 }
@@ -53,30 +55,32 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
-void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters) {
+void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters) {
     for (int k = 0; k < kParameterCount; ++k) {
-        parameters.*kParameterFields[k] = StoredEntryValue(ParseNumber(texts[k]));
+        parameters.*kParameterFields[k] = StoredEntryValue(ParseNumber(texts[k], decimalSeparator));
     }
     parameters.resultFileName = texts[kParameterCount];
 }
 
-TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters) {
+TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters, char decimalSeparator) {
     TEntryTexts texts;
-    for (int k = 0; k < kParameterCount; ++k) texts[k] = FullPrecisionEntryText(parameters.*kParameterFields[k]);
+    for (int k = 0; k < kParameterCount; ++k) {
+        texts[k] = FullPrecisionEntryText(parameters.*kParameterFields[k], decimalSeparator);
+    }
     texts[kParameterCount] = parameters.resultFileName;
     return texts;
 }
 
-TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters) {
+TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters, char decimalSeparator) {
     TAnalysisParameters read;
-    ReadInputs(FullPrecisionEntryTexts(parameters), read);
+    ReadInputs(FullPrecisionEntryTexts(parameters, decimalSeparator), decimalSeparator, read);
     return read;
 }
 
-RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters, TFlowSolution& solution,
-                          TRunMessages& messages, TIterationHistory* history) {
+RunOutcome RunCalculation(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                          TFlowSolution& solution, TRunMessages& messages, TIterationHistory* history) {
     try {
-        return RunSteps(texts, parameters, solution, messages, history);
+        return RunSteps(texts, decimalSeparator, parameters, solution, messages, history);
     } catch (const EFluvaneError& error) {
         messages.ShowErrorMessage(ErrorBoxText(error.message()));
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,9 @@
 #pragma once
 // The calculation run: fifteen entry texts in, result file out. The window and
-// the command line supply the texts and show what the run reports through
-// TRunMessages.
+// the command line supply the texts and the decimal separator, and show what
+// the run reports through TRunMessages. The separator is a value the caller
+// takes once (ProgramDecimalSeparator) when the run or study starts: every
+// text the run reads or writes uses it, whatever the locale does meanwhile.
 
 #include <array>
 #include <string>
@@ -46,21 +48,20 @@ double StoredEntryValue(long double value);
 
 // Parses texts 1–14 into the parameters one by one (a failing text leaves it and
 // the later ones unchanged) and copies text 15 into resultFileName.
-void ReadInputs(const TEntryTexts& texts, TAnalysisParameters& parameters);
+void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters);
 
 // The case's values as entry texts at full precision (the shortest text of
-// each double, with the program's decimal separator); text 15 is the case's
-// result file name.
-TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters);
+// each double, with decimalSeparator); text 15 is the case's result file name.
+TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters, char decimalSeparator);
 
 // The case as a run reads it from those texts. Reading entry texts is not
 // always correctly rounded, so a value may come back one unit in its last
 // place away; what comes back then reads back as itself. EConvertError for a
 // value that is not finite.
-TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters);
+TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters, char decimalSeparator);
 
 // history, when given, receives what each sweep of the solve started from and left.
-RunOutcome RunCalculation(const TEntryTexts& texts, TAnalysisParameters& parameters,
+RunOutcome RunCalculation(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
                           TFlowSolution& solution, TRunMessages& messages,
                           TIterationHistory* history = nullptr);
 

@@ -19,19 +19,19 @@ std::string WithArticle(const std::string& label) {
     return (vowel ? "an " : "a ") + words;
 }
 
-std::string NegativeInputNotice(const TParameterName& name, double value) {
+std::string NegativeInputNotice(const TParameterName& name, double value, char decimalSeparator) {
     const std::string unit = std::string(name.unit) == "-" ? "" : std::string(" ") + name.unit;
-    return std::string("Notice: ") + name.label + " " + name.symbol + " = " + FullPrecisionEntryText(value) + unit +
+    return std::string("Notice: ") + name.label + " " + name.symbol + " = " + FullPrecisionEntryText(value, decimalSeparator) + unit +
            " is negative; " + WithArticle(name.label) + " must be positive.";
 }
 
 }  // namespace
 
-std::vector<std::string> ImpossibleInputNotices(const TAnalysisParameters& parameters) {
+std::vector<std::string> ImpossibleInputNotices(const TAnalysisParameters& parameters, char decimalSeparator) {
     std::vector<std::string> notices;
     for (int k = 0; k < kParameterCount; ++k) {
         const double value = parameters.*kParameterFields[k];
-        if (k != kTaperFactorIndex && value < 0) notices.push_back(NegativeInputNotice(kParameterNames[k], value));
+        if (k != kTaperFactorIndex && value < 0) notices.push_back(NegativeInputNotice(kParameterNames[k], value, decimalSeparator));
     }
     return notices;
 }

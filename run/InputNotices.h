@@ -13,7 +13,8 @@ namespace fluvane {
 // but the taper factor, whose negative value is a widening cavity), in entry
 // order, for example
 //   "Notice: Slot gap H = -0.0254 cm is negative; a slot gap must be positive."
-// Zeros get none: the arithmetic reports them.
-std::vector<std::string> ImpossibleInputNotices(const TAnalysisParameters& parameters);
+// Zeros get none: the arithmetic reports them. Values are written with
+// decimalSeparator.
+std::vector<std::string> ImpossibleInputNotices(const TAnalysisParameters& parameters, char decimalSeparator);
 
 }  // namespace fluvane

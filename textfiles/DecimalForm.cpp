@@ -1,9 +1,10 @@
+#include "textfiles/DecimalForm.h"
+
 #include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "textfiles/NumberText.h"
 #include "textfiles/PowerOfTen.h"
 
 namespace fluvane {

@@ -1,13 +1,24 @@
+#include "textfiles/DecimalSeparator.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
+#include <atomic>
 #include <cstring>
-
-#include "textfiles/NumberText.h"
 
 namespace fluvane {
 
-char decimalSeparator = '.';
+namespace {
+
+// Written by the window's thread on a locale change; atomic, so that a reader
+// on another thread sees the old or the new separator and never a torn value.
+std::atomic<char> programSeparator{'.'};
+
+}  // namespace
+
+char ProgramDecimalSeparator() { return programSeparator.load(std::memory_order_relaxed); }
+
+void SetProgramDecimalSeparator(char separator) { programSeparator.store(separator, std::memory_order_relaxed); }
 
 // A locale object of its own, so that neither the process's global locale nor
 // the C library's number formatting elsewhere in the program changes.
@@ -20,6 +31,6 @@ char LocaleDecimalSeparator() {
     return separator;
 }
 
-void RefreshDecimalSeparator() { decimalSeparator = LocaleDecimalSeparator(); }
+void RefreshDecimalSeparator() { SetProgramDecimalSeparator(LocaleDecimalSeparator()); }
 
 }  // namespace fluvane

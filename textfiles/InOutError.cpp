@@ -1,7 +1,7 @@
+#include "textfiles/InOutError.h"
+
 #include <cerrno>
 #include <string>
-
-#include "textfiles/ResultFile.h"
 
 namespace fluvane {
 

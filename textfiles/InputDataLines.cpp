@@ -1,6 +1,6 @@
 #include <array>
 
-#include "textfiles/NumberText.h"
+#include "textfiles/NumberFormat.h"
 #include "textfiles/ResultFileLines.h"
 
 namespace fluvane {
@@ -36,20 +36,20 @@ constexpr std::array<TParameterLine, kParameterCount> kParameterLines = {{
     {"   Initial flow rate   Qin (cm3/s)              =  ", TNumberStyle::Fixed, 7, 2},
 }};
 
-std::string ValueText(const TParameterLine& line, double value) {
-    if (line.style == TNumberStyle::General) return FormatGeneral(value, line.precision, line.digits);
-    return FormatFixed(value, line.precision, line.digits);
+std::string ValueText(const TParameterLine& line, double value, char decimalSeparator) {
+    if (line.style == TNumberStyle::General) return FormatGeneral(value, line.precision, line.digits, decimalSeparator);
+    return FormatFixed(value, line.precision, line.digits, decimalSeparator);
 }
 
 }  // namespace
 
 const char* ParameterLineLabel(int k) { return kParameterLines[k].label; }
 
-std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters) {
+std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters, char decimalSeparator) {
     std::vector<std::string> lines = {"", "[INPUT DATA]"};
     for (int k = 0; k < kParameterCount; ++k) {
         const TParameterLine& line = kParameterLines[k];
-        lines.push_back(line.label + ValueText(line, parameters.*kParameterFields[k]));
+        lines.push_back(line.label + ValueText(line, parameters.*kParameterFields[k], decimalSeparator));
     }
     return lines;
 }

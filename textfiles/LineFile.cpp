@@ -1,16 +1,15 @@
 #include "textfiles/LineFile.h"
 
-#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <ctime>
 
 #include "engine/Errors.h"
-#include "textfiles/ResultFile.h"
+#include "textfiles/InOutError.h"
+#include "textfiles/SystemFile.h"
 
 namespace fluvane {
 
@@ -19,19 +18,9 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr const char* kLineEnd = "\r\n";
 
-// Writes the whole line, going on after a partial write or an interruption, so
-// that a line is either complete in the file or reported as an error.
+// A line is either complete in the file or reported as an error.
 void WriteLine(int descriptor, const std::string& line) {
-    std::string bytes = line + kLineEnd;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) ThrowInOutError(errno);
-        // No progress and no error: nothing more fits.
-        if (result == 0) ThrowInOutError(ENOSPC);
-        written += static_cast<std::size_t>(result);
-    }
+    if (const int failure = WriteAll(descriptor, line + kLineEnd)) ThrowInOutError(failure);
 }
 
 // A pipe whose reader has gone raises SIGPIPE on the write, and a write past the
@@ -87,35 +76,25 @@ void ThrowInOutError(int errnoValue) {
     throw EInOutError(code, InOutErrorMessage(code));
 }
 
+// Opened without waiting, so that a named pipe nobody reads from is a file
+// that cannot be opened rather than a run that waits forever; the writes
+// themselves wait as usual.
 int OpenLineFile(const std::string& name, int flags) {
-    // A name with a NUL in it would silently name a shorter file.
-    if (name.find('\0') != std::string::npos) return -1;
-    // Opened without blocking, so that a named pipe nobody reads from is a file
-    // that cannot be opened rather than a run that waits forever; the writes
-    // themselves block as usual.
-    int descriptor;
-    do {
-        descriptor = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor = OpenWithoutWaiting(name, flags, kNewFileMode);
     if (descriptor < 0) return -1;
     // The open may already have emptied the file, so it counts as opened even if
-    // blocking cannot be restored; a regular file never blocks anyway.
-    const int statusFlags = ::fcntl(descriptor, F_GETFL);
-    if (statusFlags >= 0) ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK);
+    // waiting cannot be restored; a regular file never waits anyway.
+    WaitOnReadsAndWrites(descriptor);
     return descriptor;
 }
 
+// The descriptor is closed while the signals are still held, on the error
+// path too.
 void WriteLinesAndClose(int descriptor, const std::vector<std::string>& lines) {
     TWriteSignalsHeld writeSignalsHeld;
-    try {
-        for (const std::string& line : lines) WriteLine(descriptor, line);
-    } catch (...) {
-        ::close(descriptor);
-        throw;
-    }
-    // On Linux the descriptor is released even when close is interrupted, and
-    // retrying could close a descriptor opened meanwhile; only a real failure counts.
-    if (::close(descriptor) != 0 && errno != EINTR) ThrowInOutError(errno);
+    TFileDescriptor file(descriptor);
+    for (const std::string& line : lines) WriteLine(file.get(), line);
+    if (const int failure = file.Close()) ThrowInOutError(failure);
 }
 
 }  // namespace fluvane

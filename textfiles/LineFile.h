@@ -8,7 +8,8 @@
 
 namespace fluvane {
 
-// The descriptor, or -1 when the name cannot be opened with these open(2) flags.
+// The descriptor, or -1 with errno set when the name cannot be opened with
+// these open(2) flags. Opening never waits for a pipe's reader; the writes do.
 int OpenLineFile(const std::string& name, int flags);
 
 // Writes each line followed by CR LF and closes the descriptor, which is closed

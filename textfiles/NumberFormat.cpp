@@ -1,8 +1,10 @@
+#include "textfiles/NumberFormat.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalForm.h"
 
 namespace fluvane {
 
@@ -35,7 +37,7 @@ char DigitAt(const TDecimalForm& form, int index) {
 std::string SignText(const TDecimalForm& form) { return form.negative ? "-" : ""; }
 
 // "d[.ddd]E[-]xx": the exponent without "+", zero-padded to exponentDigits.
-std::string ScientificText(const TDecimalForm& form, int exponentDigits) {
+std::string ScientificText(const TDecimalForm& form, int exponentDigits, char decimalSeparator) {
     if (exponentDigits < 0 || exponentDigits > kMostExponentDigits) exponentDigits = 0;
     std::string text = SignText(form);
     text += form.digits.substr(0, 1);
@@ -64,7 +66,7 @@ std::string IntegerPart(const TDecimalForm& form) {
 
 // Exactly digits characters after the separator: the zeros of a value below
 // 0.1 first, then the form's digits, then zeros.
-std::string FixedFraction(const TDecimalForm& form, int digits) {
+std::string FixedFraction(const TDecimalForm& form, int digits, char decimalSeparator) {
     std::string text(1, decimalSeparator);
     int leadingZeros = std::min(form.exponent < 0 ? -form.exponent : 0, digits);
     text += std::string(leadingZeros, '0');
@@ -73,7 +75,7 @@ std::string FixedFraction(const TDecimalForm& form, int digits) {
     return text;
 }
 
-std::string PlainGeneralText(const TDecimalForm& form) {
+std::string PlainGeneralText(const TDecimalForm& form, char decimalSeparator) {
     std::string text = SignText(form);
     if (form.exponent <= 0) {
         text += '0';
@@ -94,23 +96,32 @@ std::string PlainGeneralText(const TDecimalForm& form) {
 
 }  // namespace
 
-std::string FormatFixed(long double value, int precision, int digits) {
+std::string FormatFixed(long double value, int precision, int digits, char decimalSeparator) {
     precision = ClampedPrecision(precision);
     digits = std::min(digits, kMostFixedDigits);
     TDecimalForm form = ToDecimalForm(value, precision, digits);
     if (IsSpecial(form)) return SpecialText(form);
-    if (form.exponent > precision && !form.digits.empty()) return ScientificText(form, digits);
+    if (form.exponent > precision && !form.digits.empty()) return ScientificText(form, digits, decimalSeparator);
     std::string text = SignText(form) + IntegerPart(form);
-    if (digits > 0) text += FixedFraction(form, digits);
+    if (digits > 0) text += FixedFraction(form, digits, decimalSeparator);
     return text;
 }
 
-std::string FormatGeneral(long double value, int precision, int digits) {
+std::string FormatGeneral(long double value, int precision, int digits, char decimalSeparator) {
     precision = ClampedPrecision(precision);
     TDecimalForm form = ToDecimalForm(value, precision, kAllDecimals);
     if (IsSpecial(form)) return SpecialText(form);
-    if (form.exponent > precision || form.exponent < -3) return ScientificText(form, digits);
-    return PlainGeneralText(form);
+    if (form.exponent > precision || form.exponent < -3) return ScientificText(form, digits, decimalSeparator);
+    return PlainGeneralText(form, decimalSeparator);
+}
+
+std::string IntegerText(std::int32_t n) { return std::to_string(n); }
+
+// Counts bytes, not characters, and never cuts a text that is already too wide:
+// the result file's columns move rather than lose digits.
+std::string PadLeft(const std::string& text, int width) {
+    if (static_cast<int>(text.size()) >= width) return text;
+    return std::string(width - text.size(), ' ') + text;
 }
 
 }  // namespace fluvane

@@ -1,8 +1,9 @@
+#include "textfiles/ParseNumber.h"
+
 #include <cmath>
 #include <string>
 
 #include "engine/Errors.h"
-#include "textfiles/NumberText.h"
 #include "textfiles/PowerOfTen.h"
 
 namespace fluvane {
@@ -46,7 +47,7 @@ struct TMantissa {
     long long fractionDigitCount = 0;  // digits after the separator
 };
 
-TMantissa ReadMantissa(TNumberReader& reader) {
+TMantissa ReadMantissa(TNumberReader& reader, char decimalSeparator) {
     TMantissa mantissa;
     while (reader.AtDigit()) {
         mantissa.digits = mantissa.digits * 10 + reader.TakeDigit();
@@ -94,11 +95,11 @@ long double DivideByPowerOfTen(long double digits, long long count) {
 
 }  // namespace
 
-long double ParseNumber(const std::string& text) {
+long double ParseNumber(const std::string& text, char decimalSeparator) {
     TNumberReader reader{text};
     reader.SkipBlanks();
     bool negative = reader.TakeSign();
-    TMantissa mantissa = ReadMantissa(reader);
+    TMantissa mantissa = ReadMantissa(reader, decimalSeparator);
     if (!mantissa.present) throw EConvertError(text);
     long long scale = ReadExponent(reader) - mantissa.fractionDigitCount;
     reader.SkipBlanks();

@@ -12,8 +12,9 @@ namespace fluvane {
 // directory. The open that tests the name empties nothing: a file that cannot
 // be opened keeps its content, and one that can is replaced whole only once its
 // new content is ready.
-bool WriteInputData(const TAnalysisParameters& parameters, std::vector<std::string>* inputSection) {
-    std::vector<std::string> lines = InputDataLines(parameters);
+bool WriteInputData(const TAnalysisParameters& parameters, char decimalSeparator,
+                    std::vector<std::string>* inputSection) {
+    std::vector<std::string> lines = InputDataLines(parameters, decimalSeparator);
     const std::string& name = parameters.resultFileName;
     int descriptor = OpenLineFile(name, O_WRONLY | O_CREAT);
     if (descriptor < 0) return false;
@@ -30,8 +31,8 @@ bool WriteInputData(const TAnalysisParameters& parameters, std::vector<std::stri
 // file is replaced whole by that section and the results, so that it never
 // holds the results of one run after the inputs of another.
 bool WriteResults(const TAnalysisParameters& parameters, const TFlowSolution& solution, SolveOutcome outcome,
-                  const std::vector<std::string>* inputSection) {
-    const std::vector<std::string> lines = ResultLines(solution, outcome);
+                  char decimalSeparator, const std::vector<std::string>* inputSection) {
+    const std::vector<std::string> lines = ResultLines(solution, outcome, decimalSeparator);
     const std::string& name = parameters.resultFileName;
     int descriptor = OpenLineFile(name, O_WRONLY | O_APPEND);
     if (descriptor < 0) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The text of the result file, line by line and without line ends: the writers
-// add CRLF and do the file work.
+// add CRLF and do the file work. Every number is written with the decimal
+// separator given, the one the run took when it started.
 
 #include <string>
 #include <vector>
@@ -26,16 +27,16 @@ inline constexpr const char* kUniformityLineLabel = "   Uniformity (-)          
 const char* ParameterLineLabel(int k);
 
 // Lines 1–16: an empty line, "[INPUT DATA]" and the fourteen parameter lines.
-std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters);
+std::vector<std::string> InputDataLines(const TAnalysisParameters& parameters, char decimalSeparator);
 
 // Lines 17–74, and after a solve that gave up a 75th line with the message.
-std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome outcome);
+std::vector<std::string> ResultLines(const TFlowSolution& solution, SolveOutcome outcome, char decimalSeparator);
 
 // Lines 73 and 74: the entrance pressure in MPa and the uniformity index.
-std::string EntrancePressureLine(const TFlowSolution& solution);
-std::string UniformityLine(const TFlowSolution& solution);
+std::string EntrancePressureLine(const TFlowSolution& solution, char decimalSeparator);
+std::string UniformityLine(const TFlowSolution& solution, char decimalSeparator);
 
 // Row of station i (1 … 50): twelve right-aligned fields, each followed by two blanks.
-std::string StationRow(const TFlowSolution& solution, int station);
+std::string StationRow(const TFlowSolution& solution, int station, char decimalSeparator);
 
 }  // namespace fluvane

@@ -1,11 +1,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "textfiles/ResultFileReader.h"
+#include "textfiles/SystemFile.h"
 
 namespace fluvane {
 
@@ -34,44 +34,25 @@ void CheckRegularFile(int descriptor, const std::string& path) {
 // parser to refuse a file that is too large.
 std::string BoundedBytes(int descriptor, const std::string& path) {
     std::string bytes;
-    char chunk[kChunkSize];
     while (bytes.size() <= kMostResultFileBytes) {
-        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
+        const ssize_t count = ReadUpTo(descriptor, bytes, kChunkSize);
         if (count < 0) ThrowCannotRead(path, errno);
         if (count == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(count));
     }
     return bytes;
 }
 
-class TReadDescriptor {
-public:
-    explicit TReadDescriptor(const std::string& path) {
-        // Without blocking, so that opening a named pipe never waits for a writer.
-        do {
-            descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        } while (descriptor_ < 0 && errno == EINTR);
-        if (descriptor_ < 0) ThrowCannotRead(path, errno);
-    }
-    ~TReadDescriptor() { ::close(descriptor_); }
-    TReadDescriptor(const TReadDescriptor&) = delete;
-    TReadDescriptor& operator=(const TReadDescriptor&) = delete;
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_ = -1;
-};
-
 }  // namespace
 
+// Opened without waiting, so that opening a named pipe never waits for a
+// writer; a name with a NUL byte is a file that does not exist.
 TResultRecord ReadResultFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) ThrowCannotRead(path, ENOENT);
     std::string bytes;
     {
-        TReadDescriptor descriptor(path);
-        CheckRegularFile(descriptor.get(), path);
-        bytes = BoundedBytes(descriptor.get(), path);
+        const TFileDescriptor file(OpenWithoutWaiting(path, O_RDONLY));
+        if (!file.IsOpen()) ThrowCannotRead(path, errno);
+        CheckRegularFile(file.get(), path);
+        bytes = BoundedBytes(file.get(), path);
     }
     return ParseResultFile(bytes, path);
 }

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "textfiles/NumberText.h"
-
 namespace fluvane {
 
 std::string ShortestRoundTrip(double value) {
@@ -15,7 +13,7 @@ std::string ShortestRoundTrip(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string FullPrecisionEntryText(double value) {
+std::string FullPrecisionEntryText(double value, char decimalSeparator) {
     std::string text = ShortestRoundTrip(value);
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;

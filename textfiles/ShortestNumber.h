@@ -11,8 +11,8 @@ namespace fluvane {
 // values that have no number text.
 std::string ShortestRoundTrip(double value);
 
-// The same text with the program's decimal separator in place of ".": a value
-// at full precision as an entry field or a data file holds it.
-std::string FullPrecisionEntryText(double value);
+// The same text with decimalSeparator in place of ".": a value at full
+// precision as an entry field or a data file holds it.
+std::string FullPrecisionEntryText(double value, char decimalSeparator);
 
 }  // namespace fluvane

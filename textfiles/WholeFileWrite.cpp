@@ -9,35 +9,29 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "textfiles/SystemFile.h"
+
 namespace fluvane {
 
 namespace {
 
 std::string Reason(int errnoValue) { return std::generic_category().message(errnoValue); }
 
-// Goes on after a partial write or an interruption.
-std::optional<std::string> WriteAll(int descriptor, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) return Reason(errno);
-        if (result == 0) return Reason(ENOSPC);
-        written += static_cast<std::size_t>(result);
-    }
+std::optional<std::string> WriteFailure(int descriptor, const std::string& bytes) {
+    if (const int failure = WriteAll(descriptor, bytes)) return Reason(failure);
     return std::nullopt;
 }
 
 std::optional<std::string> CloseReporting(int descriptor, std::optional<std::string> failure) {
-    // On Linux the descriptor is released even when close is interrupted.
-    if (::close(descriptor) != 0 && errno != EINTR && !failure) failure = Reason(errno);
+    const int closeFailure = TFileDescriptor(descriptor).Close();
+    if (closeFailure != 0 && !failure) failure = Reason(closeFailure);
     return failure;
 }
 
 std::optional<std::string> WriteInPlace(const std::string& path, const std::string& bytes) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) return Reason(errno);
-    return CloseReporting(descriptor, WriteAll(descriptor, bytes));
+    return CloseReporting(descriptor, WriteFailure(descriptor, bytes));
 }
 
 // The mode a file created by open(2) with 0666 gets.
@@ -70,7 +64,7 @@ std::string TemporaryTemplate(const std::string& target) {
 }  // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) return Reason(ENOENT);
+    if (path.empty() || !IsSystemFileName(path)) return Reason(ENOENT);
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return Reason(EISDIR);
@@ -81,7 +75,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const std::st
     std::string temporaryPath = TemporaryTemplate(target);
     const int temporary = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (temporary < 0) return Reason(errno);
-    std::optional<std::string> failure = WriteAll(temporary, bytes);
+    std::optional<std::string> failure = WriteFailure(temporary, bytes);
     const mode_t mode = exists ? existing.st_mode & 07777 : CreatedFileMode();
     if (!failure && ::fchmod(temporary, mode) != 0) failure = Reason(errno);
     failure = CloseReporting(temporary, failure);

@@ -6,6 +6,7 @@
 #include "run/CalculationRun.h"
 #include "run/DefaultCase.h"
 #include "engine/SolveManifold.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFile.h"
 
 QStringList TScriptedPaths::ChooseFilesToOpen(QWidget*, const QString&, const QString&, const QString&) {
@@ -35,11 +36,12 @@ TWrittenCase WriteSolvedCase(const QString& path, const std::vector<std::pair<in
     for (const auto& [index, text] : changes) texts[index] = text;
     texts[fluvane::kParameterCount] = QFile::encodeName(path).toStdString();
     TWrittenCase written;
-    fluvane::ReadInputs(texts, written.parameters);
+    const char separator = fluvane::ProgramDecimalSeparator();
+    fluvane::ReadInputs(texts, separator, written.parameters);
     const fluvane::SolveOutcome outcome = fluvane::SolveManifold(written.parameters, written.solution);
     written.gaveUp = outcome == fluvane::SolveOutcome::NotConverged;
-    if (!fluvane::WriteInputData(written.parameters) ||
-        !fluvane::WriteResults(written.parameters, written.solution, outcome))
+    if (!fluvane::WriteInputData(written.parameters, separator) ||
+        !fluvane::WriteResults(written.parameters, written.solution, outcome, separator))
         qFatal("cannot write the result file %s", qPrintable(path));
     return written;
 }

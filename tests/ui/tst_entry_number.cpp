@@ -5,7 +5,7 @@
 #include <QTest>
 #include <limits>
 
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "ui/form/EntryNumber.h"
 
 namespace {
@@ -17,10 +17,10 @@ QString NotANumber(const QString& text) { return QStringLiteral("'%1' は浮動�
 // Sets the program's decimal separator for one test and puts back the one before.
 class TSeparatorForTest {
 public:
-    explicit TSeparatorForTest(char separator) : before_(fluvane::decimalSeparator) {
-        fluvane::decimalSeparator = separator;
+    explicit TSeparatorForTest(char separator) : before_(fluvane::ProgramDecimalSeparator()) {
+        fluvane::SetProgramDecimalSeparator(separator);
     }
-    ~TSeparatorForTest() { fluvane::decimalSeparator = before_; }
+    ~TSeparatorForTest() { fluvane::SetProgramDecimalSeparator(before_); }
 
 private:
     char before_;

@@ -13,7 +13,7 @@
 #include "ui/common/CaptionedGroupBox.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/form/FinishForm.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "ui/form/QtRunMessages.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -69,11 +69,11 @@ private slots:
 
     void aLocaleChangeReadsTheDecimalSeparatorAgain() {
         TFormFixture f;
-        fluvane::decimalSeparator = ',';
+        fluvane::SetProgramDecimalSeparator(',');
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(&f.form, &change);
-        QCOMPARE(fluvane::decimalSeparator, fluvane::LocaleDecimalSeparator());
-        QCOMPARE(fluvane::decimalSeparator, '.');
+        QCOMPARE(fluvane::ProgramDecimalSeparator(), fluvane::LocaleDecimalSeparator());
+        QCOMPARE(fluvane::ProgramDecimalSeparator(), '.');
     }
 
     void titleFromTheProgramFile_data() {

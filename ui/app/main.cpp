@@ -11,7 +11,7 @@
 #include "ui/form/FinishForm.h"
 #include "ui/form/MainFrame.h"
 #include "ui/form/Form1.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "run/ProcessGuards.h"
 #include "ui/common/PathChooser.h"
 #include "ui/form/QtRunMessages.h"

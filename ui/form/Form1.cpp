@@ -20,7 +20,7 @@
 #include "ui/browser/FileListBox.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Icons.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
 #include "run/ProcessGuards.h"
 
 namespace {
@@ -79,8 +79,9 @@ void TForm1::BitBtn1Click() {
     // The file name goes to the file system as the system spells names.
     texts[fluvane::kParameterCount] = LocalPath(Edit15->text());
     fluvane::RunOutcome outcome = fluvane::RunOutcome::EndedByError;
+    const char separator = fluvane::ProgramDecimalSeparator();
     RunReportingErrors([&] {
-        outcome = fluvane::RunCalculation(texts, AnalysisParameters, FlowSolution, messages_,
+        outcome = fluvane::RunCalculation(texts, separator, AnalysisParameters, FlowSolution, messages_,
                                           &IterationHistory);
     });
     if (onRunEnded) onRunEnded(outcome);

@@ -10,6 +10,7 @@
 #include "ui/form/Form1.h"
 #include "engine/FlowSolution.h"
 #include "engine/ParameterNames.h"
+#include "textfiles/DecimalSeparator.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyResultText.h"
 
@@ -32,9 +33,10 @@ TFormCase ReadFormCase(const TForm1& form) {
     }
     fluvane::TEntryTexts texts;
     for (int k = 0; k < fluvane::kParameterCount; ++k) texts[k] = fields[k]->text().toStdString();
+    const char separator = fluvane::ProgramDecimalSeparator();
     fluvane::TAnalysisParameters read;
-    fluvane::ReadInputs(texts, read);
-    return {read, fluvane::ReadBackCase(read), QString()};
+    fluvane::ReadInputs(texts, separator, read);
+    return {read, fluvane::ReadBackCase(read, separator), QString()};
 }
 
 QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) {

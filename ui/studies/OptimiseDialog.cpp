@@ -15,6 +15,7 @@
 #include "study/WrittenCase.h"
 #include "ui/studies/StudyHost.h"
 #include "engine/ParameterNames.h"
+#include "textfiles/DecimalSeparator.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyInputRow.h"
@@ -129,15 +130,18 @@ void TOptimiseDialog::Run() {
     auto pending = std::make_shared<TOptimiseOutcome>();
     pending->problem = *problem;
     runBar_->ShowMessage(QStringLiteral("Searching…"), false);
+    // Taken here, on the window's thread: a locale change while the search
+    // runs must not reach the worker.
+    const char separator = fluvane::ProgramDecimalSeparator();
     StartStudy(
         0,
-        [pending](const fluvane::TStudyOptions& options) {
+        [pending, separator](const fluvane::TStudyOptions& options) {
             pending->result = fluvane::Optimise(pending->problem, options);
             pending->cancelled = options.stop.stop_requested();
             if (!pending->result.found) return;
             // The figures shown are those of the case as the fields will hold it.
             auto workspace = std::make_unique<fluvane::TFlowSolution>();
-            const fluvane::TWrittenCase best = fluvane::SolveAsWritten(pending->result.best, *workspace);
+            const fluvane::TWrittenCase best = fluvane::SolveAsWritten(pending->result.best, separator, *workspace);
             pending->best = best.parameters;
             pending->bestFigures = best.figures;
         },

@@ -15,6 +15,7 @@
 #include "ui/viewer/ResultText.h"
 #include "study/WrittenCase.h"
 #include "ui/studies/StudyResultText.h"
+#include "textfiles/DecimalSeparator.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ std::variant<fluvane::TSweepAxis, QString> TStudyInputRow::SweepAxis() const {
     const auto [start, stop] = std::get<std::pair<double, double>>(range);
     // The values the command line's NAME=START:STOP:COUNT gives for the same numbers.
     fluvane::TSweepAxis axis{Input(), fluvane::EvenlySpacedValues(start, stop, std::size_t(count_->value()))};
-    for (double& value : axis.values) value = fluvane::WrittenValue(value);
+    const char separator = fluvane::ProgramDecimalSeparator();
+    for (double& value : axis.values) value = fluvane::WrittenValue(value, separator);
     return axis;
 }
 

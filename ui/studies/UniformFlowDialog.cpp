@@ -18,6 +18,7 @@
 #include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
 #include "ui/studies/StudyResultText.h"
+#include "textfiles/DecimalSeparator.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ void TUniformFlowDialog::Design() {
     // γ and Lend as the fields will hold them; the other inputs as they are.
     auto workspace = std::make_unique<fluvane::TFlowSolution>();
     const fluvane::TWrittenCase written =
-        fluvane::SolveAsWritten(fluvane::DesignedCase(shown, design), {kTaperFactor, kEndSlotLength}, *workspace);
+        fluvane::SolveAsWritten(fluvane::DesignedCase(shown, design), {kTaperFactor, kEndSlotLength},
+                                fluvane::ProgramDecimalSeparator(), *workspace);
     const fluvane::TAnalysisParameters& designed = written.parameters;
     const fluvane::TCaseFigures& withInertia = written.figures;
     const fluvane::TCaseFigures withoutInertia = fluvane::SolveCase(fluvane::WithoutInertia(designed), *workspace);

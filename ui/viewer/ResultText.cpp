@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "textfiles/NumberText.h"
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ShortestNumber.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results) {
         TSummaryRow row{QString::fromUtf8(name.label) + u' ' + QString::fromUtf8(name.symbol),
                         QString::fromUtf8(name.unit), {}, {}};
         for (const TShownResult& result : results) {
-            row.values.push_back(QString::fromStdString(fluvane::FullPrecisionEntryText(result.record.inputs[k])));
+            row.values.push_back(QString::fromStdString(fluvane::FullPrecisionEntryText(result.record.inputs[k], fluvane::ProgramDecimalSeparator())));
             row.warning.push_back(false);
         }
         rows.push_back(std::move(row));

@@ -33,7 +33,6 @@
 #include "study/ParallelCases.h"
 #include "engine/Errors.h"
 #include "textfiles/ResultFileLines.h"
-#include "tests/core/support/SeparatorGuard.h"
 #include "textfiles/ShortestNumber.h"
 
 namespace fluvane {
@@ -171,9 +170,8 @@ std::string FiguresText(const TCaseFigures& f) {
 }
 
 std::string ResultText(const TFlowSolution& s, SolveOutcome outcome, char separator) {
-    const testing::SeparatorGuard guard(separator);
     std::string text;
-    for (const std::string& line : ResultLines(s, outcome)) text += line + "\n";
+    for (const std::string& line : ResultLines(s, outcome, separator)) text += line + "\n";
     return text;
 }
 

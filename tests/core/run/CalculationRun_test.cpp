@@ -9,8 +9,6 @@
 
 #include "run/CalculationRun.h"
 #include "run/DefaultCase.h"
-#include "textfiles/NumberText.h"
-#include "tests/core/support/SeparatorGuard.h"
 #include "tests/core/support/TempDirectory.h"
 
 namespace fluvane {
@@ -35,10 +33,11 @@ public:
 
 class CalculationRunTest : public ::testing::Test {
 protected:
-    RunOutcome Run() { return RunCalculation(texts, parameters, solution, messages); }
+    RunOutcome Run() { return RunCalculation(texts, separator, parameters, solution, messages); }
 
     TempDirectory directory;
     TEntryTexts texts = kDefaultEntryTexts;
+    char separator = '.';
     TAnalysisParameters parameters;
     TFlowSolution solution;
     TRecordedMessages messages;
@@ -96,7 +95,7 @@ TEST(ConcurrentRuns, LeaveOneRunsCompleteFile) {
         TAnalysisParameters parameters;
         TFlowSolution solution;
         TRecordedMessages messages;
-        ASSERT_EQ(RunCalculation(texts[k], parameters, solution, messages), RunOutcome::Converged);
+        ASSERT_EQ(RunCalculation(texts[k], '.', parameters, solution, messages), RunOutcome::Converged);
         alone[k] = FileBytes("Result.txt");
     }
     ASSERT_NE(alone[0], alone[1]);
@@ -111,7 +110,7 @@ TEST(ConcurrentRuns, LeaveOneRunsCompleteFile) {
             ++ready;
             while (ready < 2) {
             }
-            outcomes[k] = RunCalculation(texts[k], parameters, solution, messages);
+            outcomes[k] = RunCalculation(texts[k], '.', parameters, solution, messages);
         };
         std::thread first(run, 0), second(run, 1);
         first.join();
@@ -244,7 +243,7 @@ TEST(RunOutOfMemory, IsShownInPlainWords) {
     TAnalysisParameters parameters;
     TFlowSolution solution;
     TNoMemoryAtTheEnd messages;
-    EXPECT_EQ(RunCalculation(kDefaultEntryTexts, parameters, solution, messages), RunOutcome::EndedByError);
+    EXPECT_EQ(RunCalculation(kDefaultEntryTexts, '.', parameters, solution, messages), RunOutcome::EndedByError);
     EXPECT_EQ(messages.shown,
               Shown{"error: Out of memory: the system could not give the program the memory it needs."});
 }
@@ -258,7 +257,7 @@ TEST_F(CalculationRunTest, RunAfterAnErrorStartsAfresh) {
 }
 
 TEST_F(CalculationRunTest, DecimalCommaReadsCommaTexts) {
-    testing::SeparatorGuard comma(',');
+    separator = ',';
     EXPECT_EQ(Run(), RunOutcome::EndedByError);  // "3.0" is not a number with a comma
     EXPECT_EQ(messages.shown, Shown{"error: '3.0' は浮動小数点数ではありません."});
     for (std::string& text : texts) {

@@ -1,5 +1,5 @@
 // A case written into the entry fields at full precision and read back as a
-// run reads it: the texts use the program's decimal separator, and what comes
+// run reads it: the texts use the run's decimal separator, and what comes
 // back is the case itself or its nearest neighbours, which then stay as they are.
 
 #include <gtest/gtest.h>
@@ -9,13 +9,12 @@
 
 #include "run/CalculationRun.h"
 #include "tests/core/engine/EngineTestSupport.h"
-#include "tests/core/support/SeparatorGuard.h"
 #include "textfiles/ShortestNumber.h"
 
 namespace fluvane {
 namespace {
 
-TEST(FullPrecisionEntryTexts, UseTheProgramsDecimalSeparator) {
+TEST(FullPrecisionEntryTexts, UseTheGivenDecimalSeparator) {
     const struct {
         char separator;
         double value;
@@ -24,16 +23,13 @@ TEST(FullPrecisionEntryTexts, UseTheProgramsDecimalSeparator) {
         {'.', 0.1, "0.1"}, {',', 0.1, "0,1"}, {',', 33.0, "33"}, {',', 1.5e-5, "1,5e-05"},
         {',', 0.42709066771767146, "0,42709066771767146"},
     };
-    for (const auto& c : cases) {
-        testing::SeparatorGuard separator(c.separator);
-        EXPECT_EQ(FullPrecisionEntryText(c.value), c.text);
-    }
+    for (const auto& c : cases) EXPECT_EQ(FullPrecisionEntryText(c.value, c.separator), c.text);
 }
 
 TEST(FullPrecisionEntryTexts, KeepTheResultFileName) {
     TAnalysisParameters parameters = DefaultCase();
     parameters.resultFileName = "design.txt";
-    const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
+    const TEntryTexts texts = FullPrecisionEntryTexts(parameters, '.');
     EXPECT_EQ(texts[1], "0.1");
     EXPECT_EQ(texts[kParameterCount], "design.txt");
 }
@@ -44,19 +40,18 @@ TEST(FullPrecisionEntryTexts, KeepTheResultFileName) {
 // the figures the study showed.
 TEST(ReadBackCase, IsAFixedPointWithinOneUnitInTheLastPlace) {
     for (char separator : {'.', ','}) {
-        testing::SeparatorGuard guard(separator);
         std::mt19937_64 random(8);
         std::uniform_real_distribution<double> decades(-3, 4);
         TAnalysisParameters parameters = DefaultCase();
         parameters.taperFactor = 0.002679454014727289;
         int moved = 0;
         for (int round = 0; round < 2000; ++round) {
-            const TAnalysisParameters once = ReadBackCase(parameters);
-            const TAnalysisParameters twice = ReadBackCase(once);
+            const TAnalysisParameters once = ReadBackCase(parameters, separator);
+            const TAnalysisParameters twice = ReadBackCase(once, separator);
             for (int k = 0; k < kParameterCount; ++k) {
                 const double value = parameters.*kParameterFields[k];
                 const double read = once.*kParameterFields[k];
-                EXPECT_EQ(twice.*kParameterFields[k], read) << FullPrecisionEntryText(value);
+                EXPECT_EQ(twice.*kParameterFields[k], read) << FullPrecisionEntryText(value, separator);
                 EXPECT_LE(std::abs(read - value), std::abs(std::nextafter(value, 2 * value) - value)) << value;
                 if (read != value) ++moved;
             }
@@ -69,7 +64,7 @@ TEST(ReadBackCase, IsAFixedPointWithinOneUnitInTheLastPlace) {
 TEST(ReadBackCase, RefusesAValueThatIsNotFinite) {
     TAnalysisParameters parameters = DefaultCase();
     parameters.density = INFINITY;
-    EXPECT_THROW(ReadBackCase(parameters), EFluvaneError);
+    EXPECT_THROW(ReadBackCase(parameters, '.'), EFluvaneError);
 }
 
 }  // namespace

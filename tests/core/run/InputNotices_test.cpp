@@ -8,7 +8,6 @@
 
 #include "tests/core/engine/EngineTestSupport.h"
 #include "run/InputNotices.h"
-#include "tests/core/support/SeparatorGuard.h"
 
 namespace fluvane {
 namespace {
@@ -27,7 +26,7 @@ TEST_P(ImpossibleInputs, GetOneNoticeEach) {
     parameters.*GetParam().field = GetParam().value;
     const std::vector<std::string> expected =
         GetParam().notice ? std::vector<std::string>{GetParam().notice} : std::vector<std::string>{};
-    EXPECT_EQ(ImpossibleInputNotices(parameters), expected);
+    EXPECT_EQ(ImpossibleInputNotices(parameters, '.'), expected);
 }
 
 using P = TAnalysisParameters;
@@ -71,11 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImpossibleInputs, ::testing::Values(
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST(ImpossibleInputNotices, FollowTheEntryOrderAndTheDecimalSeparator) {
-    testing::SeparatorGuard comma(',');
     TAnalysisParameters parameters = DefaultCase();
     parameters.inletFlowRate = -33;
     parameters.slotGap = -0.0254;
-    const std::vector<std::string> notices = ImpossibleInputNotices(parameters);
+    const std::vector<std::string> notices = ImpossibleInputNotices(parameters, ',');
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[0], "Notice: Slot gap H = -0,0254 cm is negative; a slot gap must be positive.");
     EXPECT_EQ(notices[1].substr(0, 36), "Notice: Initial flow rate Qin = -33 ");

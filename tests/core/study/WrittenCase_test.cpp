@@ -15,22 +15,24 @@ namespace {
 
 
 TEST(WrittenValue, AValueWrittenShortestReadsBackAsItself) {
-    for (double value : {0.1, 0.5, -0.0, 66.0, 3.0, 0.0254, 1e-3}) {
-        EXPECT_EQ(WrittenValue(value), value) << value;
+    for (char separator : {'.', ','}) {
+        for (double value : {0.1, 0.5, -0.0, 66.0, 3.0, 0.0254, 1e-3}) {
+            EXPECT_EQ(WrittenValue(value, separator), value) << value;
+        }
     }
 }
 
 TEST(WrittenValue, AValueWhoseTextCannotBeReadStaysAsItIs) {
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(WrittenValue(infinity), infinity);
-    EXPECT_TRUE(std::isnan(WrittenValue(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(WrittenValue(infinity, '.'), infinity);
+    EXPECT_TRUE(std::isnan(WrittenValue(std::numeric_limits<double>::quiet_NaN(), '.')));
 }
 
 // The default case's inputs read back as themselves, so writing them changes
 // nothing, and the figures are those of a solve of the case.
 TEST(SolveAsWritten, TheDefaultCaseKeepsItsValuesAndFigures) {
     auto workspace = std::make_unique<TFlowSolution>();
-    const TWrittenCase written = SolveAsWritten(DefaultCase(), *workspace);
+    const TWrittenCase written = SolveAsWritten(DefaultCase(), '.', *workspace);
     for (int k = 0; k < kParameterCount; ++k)
         EXPECT_EQ(written.parameters.*kParameterFields[k], DefaultCase().*kParameterFields[k]) << k;
     auto fresh = std::make_unique<TFlowSolution>();
@@ -47,9 +49,9 @@ TEST(SolveAsWritten, OnlyTheListedInputsAreWritten) {
     TAnalysisParameters parameters = DefaultCase();
     parameters.density = std::numeric_limits<double>::quiet_NaN();
     auto workspace = std::make_unique<TFlowSolution>();
-    EXPECT_THROW(SolveAsWritten(parameters, *workspace), EFluvaneError);
+    EXPECT_THROW(SolveAsWritten(parameters, '.', *workspace), EFluvaneError);
     const int taper = *ParameterIndexByShortName("gamma");
-    const TWrittenCase written = SolveAsWritten(parameters, {taper}, *workspace);
+    const TWrittenCase written = SolveAsWritten(parameters, {taper}, '.', *workspace);
     EXPECT_EQ(written.parameters.taperFactor, parameters.taperFactor);
     EXPECT_TRUE(std::isnan(written.parameters.density));
 }

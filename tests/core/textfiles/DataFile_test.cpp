@@ -16,8 +16,6 @@
 #include "textfiles/DataFile.h"
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/core/cli/NamedPipeWriters.h"
-#include "textfiles/NumberText.h"
-#include "tests/core/support/SeparatorGuard.h"
 #include "tests/core/support/TempDirectory.h"
 #include "textfiles/ResultFile.h"
 
@@ -134,7 +132,6 @@ TEST(NotCorrectDataFileMessage, QuotesThePath) {
 class DataFileOnDisk : public ::testing::Test {
 protected:
     testing::TempDirectory directory_;
-    testing::SeparatorGuard separator_{'.'};
 };
 
 TEST_F(DataFileOnDisk, ReadsTheFirstFourteenLines) {
@@ -222,8 +219,8 @@ TEST_F(DataFileOnDisk, ReadsAnEmptyFileAsEmptyLines) {
 // saved alone are a data file that gives back the values as written.
 TEST_F(DataFileOnDisk, TakesTheInputSectionOfAResultFileButNotTheWholeFile) {
     const TAnalysisParameters parameters = DefaultCase();
-    ASSERT_TRUE(WriteInputData(parameters));
-    ASSERT_TRUE(WriteResults(parameters, TFlowSolution{}, SolveOutcome::Converged));
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
+    ASSERT_TRUE(WriteResults(parameters, TFlowSolution{}, SolveOutcome::Converged, '.'));
 
     std::optional<TDataLines> whole = ReadDataLines("Result.txt");
     ASSERT_TRUE(whole.has_value());

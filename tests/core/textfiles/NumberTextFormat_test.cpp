@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "textfiles/NumberText.h"
-#include "tests/core/support/SeparatorGuard.h"
+#include "textfiles/DecimalForm.h"
+#include "textfiles/NumberFormat.h"
 
 namespace fluvane {
 namespace {
@@ -26,17 +26,15 @@ struct FormatCase {
     const char* text;
 };
 
-std::string Format(const FormatCase& c) {
-    return c.style == Style::Fixed ? FormatFixed(c.value, c.precision, c.digits)
-                                   : FormatGeneral(c.value, c.precision, c.digits);
+std::string Format(const FormatCase& c, char separator) {
+    return c.style == Style::Fixed ? FormatFixed(c.value, c.precision, c.digits, separator)
+                                   : FormatGeneral(c.value, c.precision, c.digits, separator);
 }
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << (c.style == Style::Fixed ? "FormatFixed(" : "FormatGeneral(") << static_cast<double>(c.value)
         << ", " << c.precision << ", " << c.digits << ") -> \"" << c.text << "\"";
 }
-
-using testing::SeparatorGuard;
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 const long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -127,8 +125,7 @@ const FormatCase kFormatCases[] = {
 class FormatTable : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatTable, WritesTheExactText) {
-    SeparatorGuard point('.');
-    EXPECT_EQ(Format(GetParam()), GetParam().text);
+    EXPECT_EQ(Format(GetParam(), '.'), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberText, FormatTable, ::testing::ValuesIn(kFormatCases));
@@ -136,13 +133,12 @@ INSTANTIATE_TEST_SUITE_P(NumberText, FormatTable, ::testing::ValuesIn(kFormatCas
 // With a decimal comma every "." of the table becomes ",", and nothing else
 // changes: no thousands separator appears.
 TEST(FormatWithDecimalComma, ReplacesOnlyThePoint) {
-    SeparatorGuard comma(',');
     for (const FormatCase& c : kFormatCases) {
         std::string expected = c.text;
         for (char& ch : expected) {
             if (ch == '.') ch = ',';
         }
-        EXPECT_EQ(Format(c), expected) << ::testing::PrintToString(c);
+        EXPECT_EQ(Format(c, ','), expected) << ::testing::PrintToString(c);
     }
 }
 
@@ -235,12 +231,23 @@ TEST(PadLeft, RightAlignsAndNeverCuts) {
     for (const Case& c : cases) EXPECT_EQ(PadLeft(c.text, c.width), c.padded) << c.text;
 }
 
+// Plain decimal digits with a "-" and nothing else: no "+", no padding and no
+// thousands separator, at both ends of the range too.
 TEST(IntegerText, WritesDecimalDigits) {
-    EXPECT_EQ(IntegerText(1), "1");
-    EXPECT_EQ(IntegerText(50), "50");
-    EXPECT_EQ(IntegerText(0), "0");
-    EXPECT_EQ(IntegerText(-7), "-7");
-    EXPECT_EQ(IntegerText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {-7, "-7"},
+        {50, "50"},
+        {1000, "1000"},
+        {-1000000, "-1000000"},
+        {2147483647, "2147483647"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IntegerText(c.value), c.text) << c.text;
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include "tests/core/cli/CompiledLocale.h"
-#include "textfiles/NumberText.h"
+#include "textfiles/DecimalSeparator.h"
+#include "textfiles/NumberFormat.h"
+#include "textfiles/ParseNumber.h"
 
 // newlocale in glibc (2.36 at least) does not free the search path it builds
 // from LOCPATH. Only these tests set LOCPATH, so under the leak checker the
@@ -92,11 +94,11 @@ protected:
     EnvironmentGuard lcAll_{"LC_ALL"};
     EnvironmentGuard lcNumeric_{"LC_NUMERIC"};
     EnvironmentGuard lang_{"LANG"};
-    char savedSeparator_ = decimalSeparator;
+    char savedSeparator_ = ProgramDecimalSeparator();
     bool leakTrackingPaused_ = false;
 
     void TearDown() override {
-        decimalSeparator = savedSeparator_;
+        SetProgramDecimalSeparator(savedSeparator_);
         if (leakTrackingPaused_) ResumeLeakTracking();
     }
 
@@ -131,15 +133,15 @@ TEST_F(LocaleSeparator, FollowsACommaLocaleWithoutTouchingTheProcessLocale) {
     std::string processLocale = std::setlocale(LC_ALL, nullptr);
     EXPECT_EQ(LocaleDecimalSeparator(), ',');
     RefreshDecimalSeparator();
-    EXPECT_EQ(decimalSeparator, ',');
-    EXPECT_EQ(FormatFixed(0.0254, 8, 4), "0,0254");
-    EXPECT_EQ(ParseNumber("0,0254"), 0.0254L);
+    EXPECT_EQ(ProgramDecimalSeparator(), ',');
+    EXPECT_EQ(FormatFixed(0.0254, 8, 4, ProgramDecimalSeparator()), "0,0254");
+    EXPECT_EQ(ParseNumber("0,0254", ProgramDecimalSeparator()), 0.0254L);
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), processLocale);
     EXPECT_EQ(std::localeconv()->decimal_point, std::string("."));
 
     setenv("LC_ALL", "C", 1);
     RefreshDecimalSeparator();
-    EXPECT_EQ(decimalSeparator, '.');
+    EXPECT_EQ(ProgramDecimalSeparator(), '.');
 }
 
 }  // namespace

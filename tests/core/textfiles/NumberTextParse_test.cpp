@@ -8,17 +8,15 @@
 #include <string>
 
 #include "engine/Errors.h"
-#include "textfiles/NumberText.h"
-#include "tests/core/support/SeparatorGuard.h"
+#include "textfiles/NumberFormat.h"
+#include "textfiles/ParseNumber.h"
 
 namespace fluvane {
 namespace {
 
-using testing::SeparatorGuard;
-
-std::string RejectionOf(const std::string& text) {
+std::string RejectionOf(const std::string& text, char separator = '.') {
     try {
-        long double value = ParseNumber(text);
+        long double value = ParseNumber(text, separator);
         return "accepted as " + std::to_string(static_cast<double>(value));
     } catch (const EConvertError& error) {
         return error.what();
@@ -35,7 +33,6 @@ struct AcceptedCase {
 };
 
 TEST(ParseNumber, AcceptsTheEntryForms) {
-    SeparatorGuard point('.');
     const AcceptedCase cases[] = {
         {"  3.5  ", 3.5L},
         {"-.5", -0.5L},
@@ -59,7 +56,7 @@ TEST(ParseNumber, AcceptsTheEntryForms) {
     };
     for (const AcceptedCase& c : cases) {
         long double value = 0;
-        ASSERT_NO_THROW(value = ParseNumber(c.text)) << c.text;
+        ASSERT_NO_THROW(value = ParseNumber(c.text, '.')) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }
@@ -68,7 +65,7 @@ TEST(ParseNumber, AcceptsTheEntryForms) {
 // may differ from the correctly rounded one in its last bits.
 void ExpectCloseInExtended(const std::string& text, long double expected) {
     long double value = 0;
-    ASSERT_NO_THROW(value = ParseNumber(text)) << text;
+    ASSERT_NO_THROW(value = ParseNumber(text, '.')) << text;
     EXPECT_LE(std::fabs(value - expected), std::fabs(expected) * 1e-18L) << text;
 }
 
@@ -89,7 +86,6 @@ struct TinyCase {
 };
 
 TEST(ParseNumber, ReadsValuesBelowTheExtendedRangeAsTinyOrZero) {
-    SeparatorGuard point('.');
     const TinyCase cases[] = {
         {"1E-4933", 1e-4933L},
         {"1E-4950", 1e-4950L},
@@ -103,7 +99,7 @@ TEST(ParseNumber, ReadsValuesBelowTheExtendedRangeAsTinyOrZero) {
     };
     for (const TinyCase& c : cases) {
         long double value = 1;
-        ASSERT_NO_THROW(value = ParseNumber(c.text)) << c.text;
+        ASSERT_NO_THROW(value = ParseNumber(c.text, '.')) << c.text;
         EXPECT_LE(std::fabs(value - c.value), std::fabs(c.value) * 1e-9L) << c.text;
         EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
         EXPECT_EQ(static_cast<double>(value), 0.0) << c.text;
@@ -111,22 +107,21 @@ TEST(ParseNumber, ReadsValuesBelowTheExtendedRangeAsTinyOrZero) {
 }
 
 TEST(ParseNumber, KeepsTheSignOfZero) {
-    EXPECT_TRUE(std::signbit(ParseNumber("-0")));
-    EXPECT_FALSE(std::signbit(ParseNumber("0")));
+    EXPECT_TRUE(std::signbit(ParseNumber("-0", '.')));
+    EXPECT_FALSE(std::signbit(ParseNumber("0", '.')));
 }
 
 // The digits are taken as one integer and scaled once, so a text with many
 // digits keeps its value to the last bit of a double.
 TEST(ParseNumber, ScalesAllDigitsAtOnce) {
-    EXPECT_EQ(static_cast<double>(ParseNumber("12345.6789")), 12345.6789);
-    EXPECT_EQ(static_cast<double>(ParseNumber("0.1")), 0.1);
-    EXPECT_EQ(static_cast<double>(ParseNumber("2.675")), 2.675);
-    EXPECT_EQ(static_cast<double>(ParseNumber("1.7976931348623157E308")), 1.7976931348623157e308);
-    EXPECT_EQ(static_cast<double>(ParseNumber("4.9406564584124654E-324")), 4.9406564584124654e-324);
+    EXPECT_EQ(static_cast<double>(ParseNumber("12345.6789", '.')), 12345.6789);
+    EXPECT_EQ(static_cast<double>(ParseNumber("0.1", '.')), 0.1);
+    EXPECT_EQ(static_cast<double>(ParseNumber("2.675", '.')), 2.675);
+    EXPECT_EQ(static_cast<double>(ParseNumber("1.7976931348623157E308", '.')), 1.7976931348623157e308);
+    EXPECT_EQ(static_cast<double>(ParseNumber("4.9406564584124654E-324", '.')), 4.9406564584124654e-324);
 }
 
 TEST(ParseNumber, RejectsEverythingElseQuotingTheWholeText) {
-    SeparatorGuard point('.');
     const char* rejected[] = {
         "", "   ", "-", "+", "1 000", "1.5.2", "0x10", "\t1", "1\t", "1,5", "INF", "NAN", "inf",
         "E5", "e", "--1", "+-1", "1e5.5", "1E5000", "1E-5000", "1E+5000", "5 x", " 1 2 ",
@@ -152,39 +147,37 @@ TEST(ParseNumber, RejectsWhatLeavesTheExtendedRange) {
 
 TEST(ParseNumber, ReadsAHugeTextInOnePass) {
     std::string text = "0." + std::string(2'000'000, '0') + "1";
-    EXPECT_EQ(ParseNumber(text), 0.0L);
+    EXPECT_EQ(ParseNumber(text, '.'), 0.0L);
     std::string invalid = text + "x";
     EXPECT_EQ(RejectionOf(invalid), ExpectedRejection(invalid));
     std::string blanks = "1" + std::string(2'000'000, ' ');
-    EXPECT_EQ(ParseNumber(blanks), 1.0L);
+    EXPECT_EQ(ParseNumber(blanks, '.'), 1.0L);
 }
 
 // The engine watches the floating-point status flags for its own faults; a
 // flag left over from elsewhere must not change what a text reads as.
 TEST(ParseNumber, DoesNotDependOnTheFloatingPointFlags) {
     std::feraiseexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
-    EXPECT_EQ(ParseNumber("1.5"), 1.5L);
-    EXPECT_NO_THROW(ParseNumber("1E400"));
+    EXPECT_EQ(ParseNumber("1.5", '.'), 1.5L);
+    EXPECT_NO_THROW(ParseNumber("1E400", '.'));
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-TEST(ParseNumber, AcceptsOnlyTheCurrentSeparator) {
-    SeparatorGuard comma(',');
-    EXPECT_EQ(RejectionOf("0.0254"), "'0.0254' は浮動小数点数ではありません");
-    EXPECT_EQ(ParseNumber("0,0254"), 0.0254L);
-    EXPECT_EQ(ParseNumber("1,5"), 1.5L);
-    EXPECT_EQ(ParseNumber(","), 0.0L);
-    EXPECT_EQ(ParseNumber("-,5E1"), -5.0L);
-    EXPECT_EQ(RejectionOf("1.5"), ExpectedRejection("1.5"));
+TEST(ParseNumber, AcceptsOnlyTheGivenSeparator) {
+    EXPECT_EQ(RejectionOf("0.0254", ','), "'0.0254' は浮動小数点数ではありません");
+    EXPECT_EQ(ParseNumber("0,0254", ','), 0.0254L);
+    EXPECT_EQ(ParseNumber("1,5", ','), 1.5L);
+    EXPECT_EQ(ParseNumber(",", ','), 0.0L);
+    EXPECT_EQ(ParseNumber("-,5E1", ','), -5.0L);
+    EXPECT_EQ(RejectionOf("1.5", ','), ExpectedRejection("1.5"));
 }
 
 // Whatever the formatters write reads back as the value it stands for.
 TEST(ParseNumber, ReadsBackTheFormattedTexts) {
     for (char separator : {'.', ','}) {
-        SeparatorGuard guard(separator);
         for (double value : {0.0254, 12345.6789, -2.5e-7, 1.5e123, 1234567.0, 6.14, -1e-300, 4e-320}) {
-            std::string text = FormatGeneral(value, 18, 0);
-            EXPECT_EQ(static_cast<double>(ParseNumber(text)), value) << text;
+            std::string text = FormatGeneral(value, 18, 0, separator);
+            EXPECT_EQ(static_cast<double>(ParseNumber(text, separator)), value) << text;
         }
     }
 }

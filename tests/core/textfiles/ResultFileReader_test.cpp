@@ -21,7 +21,6 @@
 #include "textfiles/ResultFile.h"
 #include "textfiles/ResultFileLines.h"
 #include "textfiles/ResultFileReader.h"
-#include "tests/core/support/SeparatorGuard.h"
 #include "tests/core/support/TempDirectory.h"
 
 namespace fluvane {
@@ -36,7 +35,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // ---- Expected values: the writer's own texts, read with the C library.
 
 // "INF", "NAN" and "1.2346E06" read as strtod reads them; the tests never set
-// the process locale, so strtod wants ".".
+// the process locale, so strtod wants "." (and the texts below are written
+// with it; Printed reads a comma as the point all the same).
 double Printed(std::string text) {
     for (char& c : text) {
         if (c == ',') c = '.';
@@ -76,19 +76,19 @@ std::string LineText(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::vector<std::string> FileLines(const WrittenCase& c) {
-    std::vector<std::string> lines = InputDataLines(c.parameters);
-    for (const std::string& line : ResultLines(c.solution, c.outcome)) lines.push_back(line);
+std::vector<std::string> FileLines(const WrittenCase& c, char separator = '.') {
+    std::vector<std::string> lines = InputDataLines(c.parameters, separator);
+    for (const std::string& line : ResultLines(c.solution, c.outcome, separator)) lines.push_back(line);
     return lines;
 }
 
 void ExpectValuesAsPrinted(const TResultRecord& record, const WrittenCase& c) {
-    const std::vector<std::string> inputLines = InputDataLines(c.parameters);
+    const std::vector<std::string> inputLines = InputDataLines(c.parameters, '.');
     for (int k = 0; k < kParameterCount; ++k) {
         EXPECT_TRUE(Same(record.inputs[k], Printed(inputLines[2 + k].substr(51)))) << "input " << k;
     }
     for (int i = 1; i <= kSegmentCount; ++i) {
-        const std::vector<std::string> words = Words(StationRow(c.solution, i));
+        const std::vector<std::string> words = Words(StationRow(c.solution, i, '.'));
         ASSERT_EQ(words.size(), 12u);
         const TStationRow& row = record.stations[i - 1];
         const double read[] = {row.P, row.Q, row.DelQ, row.QDiff, row.SRc, row.SRs,
@@ -96,7 +96,7 @@ void ExpectValuesAsPrinted(const TResultRecord& record, const WrittenCase& c) {
         for (int j = 0; j < 11; ++j) EXPECT_TRUE(Same(read[j], Printed(words[j + 1]))) << "station " << i << " field " << j;
     }
     EXPECT_TRUE(Same(record.entrancePressure, record.stations[0].P));
-    EXPECT_TRUE(Same(record.uniformity, Printed(UniformityLine(c.solution).substr(31))));
+    EXPECT_TRUE(Same(record.uniformity, Printed(UniformityLine(c.solution, '.').substr(31))));
     EXPECT_EQ(record.gaveUp, c.outcome == SolveOutcome::NotConverged);
     EXPECT_TRUE(std::isnan(record.outflowStdDev));
     EXPECT_EQ(record.sweeps, 0);
@@ -151,13 +151,13 @@ protected:
 };
 
 TEST_P(ResultFileRoundTrip, GivesBackEveryValueAsPrinted) {
-    testing::SeparatorGuard separator(GetParam().separator);
+    const char separator = GetParam().separator;
     WrittenCase c = GetParam().make();
     c.parameters.resultFileName = "Result.txt";
-    ASSERT_TRUE(WriteInputData(c.parameters));
-    ASSERT_TRUE(WriteResults(c.parameters, c.solution, c.outcome));
+    ASSERT_TRUE(WriteInputData(c.parameters, separator));
+    ASSERT_TRUE(WriteResults(c.parameters, c.solution, c.outcome, separator));
     const std::string bytes = FileBytes("Result.txt");
-    ASSERT_EQ(bytes, LineText(FileLines(c)));
+    ASSERT_EQ(bytes, LineText(FileLines(c, separator)));
 
     const TResultRecord record = ReadResultFile("Result.txt");
     ExpectValuesAsPrinted(record, c);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,8 +28,8 @@
 
 #include "tests/core/engine/EngineTestSupport.h"
 #include "engine/Errors.h"
-#include "textfiles/NumberText.h"
-#include "tests/core/support/SeparatorGuard.h"
+#include "textfiles/InOutError.h"
+#include "textfiles/NumberFormat.h"
 #include "tests/core/support/TempDirectory.h"
 #include "textfiles/ResultFile.h"
 #include "textfiles/ResultFileLines.h"
@@ -50,7 +51,6 @@ const std::string kCrLf = "\r\n";
 class ResultFileTest : public ::testing::Test {
 protected:
     testing::TempDirectory directory_;
-    testing::SeparatorGuard separator_{'.'};
 };
 
 // ---- The expected text, assembled here from the words of each line and the
@@ -210,33 +210,86 @@ std::vector<std::string> SplitCrLfLines(const std::string& bytes) {
 
 // ResultLines begins with line 17 of the file.
 std::string EntrancePressureLineOf(const TFlowSolution& solution) {
-    return ResultLines(solution, SolveOutcome::Converged).at(73 - 17);
+    return ResultLines(solution, SolveOutcome::Converged, '.').at(73 - 17);
 }
 
-// ---- The expected text's own shape, as the file layout describes it.
+// ---- The default case against its fixture: the file the writers leave for
+// the form's default case, kept in tests/core/data and checked by hand against
+// the file layout (74 lines, 51-byte labels, the headings, twelve right-aligned
+// fields per row) and against the published figures of that case (P[1] about
+// 174618 Pa, Q_DIFF from about -11.97 % to +15.44 %, 0.1746 MPa, uniformity
+// about 0.9204). The first test holds the fixture to those rules, so that the
+// fixture cannot drift; the second holds the writers to the fixture.
 
-TEST(ExpectedLayout, HasTheDescribedLengthsAndColumns) {
-    for (const std::string& label : ExpectedLabels()) {
-        EXPECT_EQ(label.size(), 51u) << label;
-        EXPECT_EQ(label[48], '=') << label;
+std::string DefaultCaseFixture() {
+    return FileBytes(fs::path(FLUVANE_GOLDEN_PATH).parent_path() / "default-case-result.txt");
+}
+
+TEST(DefaultCaseFixture, FollowsTheFileLayoutAndThePublishedFigures) {
+    const std::vector<std::string> lines = SplitCrLfLines(DefaultCaseFixture());
+    ASSERT_EQ(lines.size(), 74u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "[INPUT DATA]");
+    const std::vector<std::string> labels = ExpectedLabels();
+    for (int k = 0; k < kParameterCount; ++k) {
+        const std::string& line = lines[2 + k];
+        EXPECT_EQ(labels[k].size(), 51u) << k;
+        EXPECT_EQ(line.substr(0, 51), labels[k]) << "line " << 3 + k;
+        EXPECT_EQ(line[48], '=') << "line " << 3 + k;
+        EXPECT_EQ(line.substr(51), kDefaultValueTexts[k]) << "line " << 3 + k;
     }
-    EXPECT_EQ(kHeadingNames.size(), 110u);
-    EXPECT_EQ(kHeadingUnits.size(), 112u);
-    EXPECT_EQ(kNoteLine.size(), 75u);
+    EXPECT_EQ(lines[16], "");
+    EXPECT_EQ(lines[17], "[RESULT]");
+    EXPECT_EQ(lines[18], kHeadingNames);
+    EXPECT_EQ(lines[18].size(), 110u);
+    EXPECT_EQ(lines[19], kHeadingUnits);
+    EXPECT_EQ(lines[19].size(), 112u);
+    // The last byte of each field, counting from 1; two blanks follow each.
+    constexpr int kFieldEnds[] = {3, 14, 24, 34, 44, 54, 64, 74, 84, 94, 104, 114};
+    for (int station = 1; station <= kSegmentCount; ++station) {
+        const std::string& row = lines[19 + station];
+        ASSERT_EQ(row.size(), 116u) << "station " << station;
+        EXPECT_EQ(row.substr(0, 3), Right(std::to_string(station), 3));
+        for (int end : kFieldEnds) {
+            EXPECT_NE(row[end - 1], ' ') << "station " << station << " byte " << end;
+            EXPECT_EQ(row.substr(end, 2), "  ") << "station " << station << " byte " << end;
+        }
+        EXPECT_EQ(row.substr(106, 8), "  0.0254");  // H everywhere
+    }
+    EXPECT_EQ(lines[70], kNoteLine);
+    EXPECT_EQ(lines[70].size(), 75u);
+    EXPECT_EQ(lines[71], "");
+    EXPECT_EQ(lines[72], kPressureLabel + "0.175");
+    EXPECT_EQ(lines[73], kUniformityLabel + "0.920");
     EXPECT_EQ(kPressureLabel.size(), 31u);
-    EXPECT_EQ(kPressureLabel[28], '=');
-    EXPECT_EQ(kUniformityLabel.size(), 31u);
     EXPECT_EQ(kUniformityLabel[28], '=');
-    EXPECT_EQ(ExpectedRow(24).size(), 116u);
+    // Station 1 holds the entrance: P[1], Qin itself, Ain and Dh = 4 Ain / Pein.
+    EXPECT_EQ(lines[20].substr(5, 9), "1.7462E05");
+    EXPECT_EQ(lines[20].substr(16, 8), "  33.000");
+    EXPECT_EQ(lines[20].substr(36, 8), " -11.966");
+    EXPECT_EQ(lines[20].substr(86, 8), "  3.0000");
+    EXPECT_EQ(lines[20].substr(96, 8), "  1.9544");
+    EXPECT_EQ(lines[69].substr(36, 8), "  15.439");
+}
+
+TEST(DefaultCaseFixture, IsWhatTheWritersWriteByteForByte) {
+    const testing::TempDirectory directory;
+    const TAnalysisParameters parameters = DefaultParameters("Result.txt");
+    auto solution = std::make_unique<TFlowSolution>();
+    const SolveOutcome outcome = SolveManifold(parameters, *solution);
+    ASSERT_EQ(outcome, SolveOutcome::Converged);
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
+    ASSERT_TRUE(WriteResults(parameters, *solution, outcome, '.'));
+    EXPECT_EQ(FileBytes("Result.txt"), DefaultCaseFixture());
 }
 
 // ---- The writers.
 
 TEST_F(ResultFileTest, WritesTheComplete74LineFileByteForByte) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    ASSERT_TRUE(WriteInputData(parameters));
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
     EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection());
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.'));
 
     std::string bytes = FileBytes("Result.txt");
     EXPECT_EQ(bytes, ExpectedInputSection() + ExpectedResultSection());
@@ -268,7 +321,7 @@ TEST_F(ResultFileTest, WritesTheExampleRowAndEntrancePressure) {
     const std::string row =
         "  1  1.2346E06    33.000    0.6600    -1.234    12.345    345.67    2.8468    0.5379    3.0000    1.9544    0.0254  ";
     ASSERT_EQ(row.size(), 116u);
-    EXPECT_EQ(StationRow(s, 1), row);
+    EXPECT_EQ(StationRow(s, 1, '.'), row);
     EXPECT_EQ(EntrancePressureLineOf(s), "   Entrance pressure (MPa)  =  1.235");
 }
 
@@ -277,7 +330,7 @@ TEST_F(ResultFileTest, WritesTheExampleRowAndEntrancePressure) {
 TEST_F(ResultFileTest, FormatsTheEntrancePressureQuotientInExtendedPrecision) {
     TFlowSolution s;
     s.P[1] = 1234500.0;
-    ASSERT_EQ(FormatFixed(1234500.0 / 1000000.0, 7, 3), "1.234");
+    ASSERT_EQ(FormatFixed(1234500.0 / 1000000.0, 7, 3, '.'), "1.234");
     EXPECT_EQ(EntrancePressureLineOf(s), kPressureLabel + "1.235");
 }
 
@@ -288,21 +341,21 @@ TEST_F(ResultFileTest, WideValuesMoveTheRestOfTheRowInsteadOfBeingCut) {
     s.SRs[4] = 123456789.0;
     s.QDiff[5] = -0.0004;
     s.QDiff[6] = -1.234;
-    std::string row2 = StationRow(s, 2), row3 = StationRow(s, 3), row4 = StationRow(s, 4);
+    std::string row2 = StationRow(s, 2, '.'), row3 = StationRow(s, 3, '.'), row4 = StationRow(s, 4, '.');
     EXPECT_EQ(row2.substr(0, 16), "  2      98765  ");
     EXPECT_EQ(row3.substr(0, 17), "  3  -1.2346E06  ");
     EXPECT_EQ(row3.size(), 117u);
     EXPECT_EQ(row3.substr(17), ExpectedRow(3).substr(16));
     EXPECT_EQ(row4.substr(56, 14), "1.2345679E08  ");
     EXPECT_EQ(row4.size(), 120u);
-    EXPECT_EQ(StationRow(s, 5).substr(36, 10), "   0.000  ");
-    EXPECT_EQ(StationRow(s, 6).substr(36, 10), "  -1.234  ");
+    EXPECT_EQ(StationRow(s, 5, '.').substr(36, 10), "   0.000  ");
+    EXPECT_EQ(StationRow(s, 6, '.').substr(36, 10), "  -1.234  ");
 }
 
 TEST_F(ResultFileTest, MarksASolveThatGaveUpWithA75thLine) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    ASSERT_TRUE(WriteInputData(parameters));
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged));
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged, '.'));
     std::string bytes = FileBytes("Result.txt");
     EXPECT_EQ(bytes, ExpectedInputSection() + ExpectedResultSection() +
                          "   Sorry, this case does not converge." + kCrLf);
@@ -310,10 +363,9 @@ TEST_F(ResultFileTest, MarksASolveThatGaveUpWithA75thLine) {
 }
 
 TEST_F(ResultFileTest, WritesEveryNumberWithADecimalComma) {
-    decimalSeparator = ',';
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    ASSERT_TRUE(WriteInputData(parameters));
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
+    ASSERT_TRUE(WriteInputData(parameters, ','));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, ','));
     std::vector<std::string> lines = SplitCrLfLines(FileBytes("Result.txt"));
     ASSERT_EQ(lines.size(), 74u);
     std::vector<std::string> labels = ExpectedLabels();
@@ -332,24 +384,24 @@ TEST_F(ResultFileTest, WritesEveryNumberWithADecimalComma) {
 
 TEST_F(ResultFileTest, ANewRunReplacesTheWholeFile) {
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    ASSERT_TRUE(WriteInputData(parameters));
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged));
-    ASSERT_TRUE(WriteInputData(parameters));
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::NotConverged, '.'));
+    ASSERT_TRUE(WriteInputData(parameters, '.'));
     EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection());
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.'));
     EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
 }
 
 TEST_F(ResultFileTest, AppendsTheResultsToWhateverTheFileHolds) {
     WriteFileBytes("old.txt", "earlier content\r\n");
-    ASSERT_TRUE(WriteResults(DefaultParameters("old.txt"), HandFilledSolution(), SolveOutcome::Converged));
+    ASSERT_TRUE(WriteResults(DefaultParameters("old.txt"), HandFilledSolution(), SolveOutcome::Converged, '.'));
     EXPECT_EQ(FileBytes("old.txt"), "earlier content\r\n" + ExpectedResultSection());
 }
 
 TEST_F(ResultFileTest, UsesTheNameAsTypedAndThePermissionsTheUmaskAllows) {
     fs::create_directory("sub");
     mode_t previousMask = umask(027);
-    bool written = WriteInputData(DefaultParameters("sub/ Case.txt"));
+    bool written = WriteInputData(DefaultParameters("sub/ Case.txt"), '.');
     umask(previousMask);
     ASSERT_TRUE(written);
     ASSERT_TRUE(fs::exists("sub/ Case.txt"));  // the leading blank is part of the name
@@ -380,10 +432,10 @@ TEST_F(ResultFileTest, AnExistingFileKeepsItsMode) {
         const mode_t previousMask = umask(077);
         std::vector<std::string> inputSection;
         const TAnalysisParameters parameters = DefaultParameters("Result.txt");
-        const bool inputWritten = WriteInputData(parameters, &inputSection);
+        const bool inputWritten = WriteInputData(parameters, '.', &inputSection);
         const mode_t afterInput = ModeOf("Result.txt");
         const bool resultsWritten =
-            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection);
         umask(previousMask);
         ASSERT_TRUE(inputWritten && resultsWritten);
         EXPECT_EQ(afterInput, mode);
@@ -404,8 +456,8 @@ TEST_F(ResultFileTest, AnExistingFileKeepsItsOwner) {
     }
     std::vector<std::string> inputSection;
     const TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    ASSERT_TRUE(WriteInputData(parameters, '.', &inputSection));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection));
     struct stat status {};
     ASSERT_EQ(stat("Result.txt", &status), 0);
     EXPECT_EQ(status.st_uid, otherUser);
@@ -417,9 +469,9 @@ TEST_F(ResultFileTest, AnExistingFileKeepsItsOwner) {
 TEST_F(ResultFileTest, TheResultsAreWrittenWithTheirOwnInputSection) {
     const TAnalysisParameters parameters = DefaultParameters("Result.txt");
     std::vector<std::string> inputSection;
-    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    ASSERT_TRUE(WriteInputData(parameters, '.', &inputSection));
     WriteFileBytes("Result.txt", "another run's input section\r\n");
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection));
     EXPECT_EQ(FileBytes("Result.txt"), ExpectedInputSection() + ExpectedResultSection());
 }
 
@@ -432,8 +484,8 @@ TEST_F(ResultFileTest, LinksKeepPointingAtTheWrittenFile) {
     fs::create_hard_link("real/Result.txt", "second-name.txt");
     const TAnalysisParameters parameters = DefaultParameters("link.txt");
     std::vector<std::string> inputSection;
-    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
-    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection));
+    ASSERT_TRUE(WriteInputData(parameters, '.', &inputSection));
+    ASSERT_TRUE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection));
     const std::string expected = ExpectedInputSection() + ExpectedResultSection();
     EXPECT_TRUE(fs::is_symlink("link.txt"));
     EXPECT_EQ(fs::read_symlink("link.txt"), "real/Result.txt");
@@ -463,12 +515,12 @@ private:
 TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasAndNoTemporary) {
     const TAnalysisParameters parameters = DefaultParameters("Result.txt");
     std::vector<std::string> inputSection;
-    ASSERT_TRUE(WriteInputData(parameters, &inputSection));
+    ASSERT_TRUE(WriteInputData(parameters, '.', &inputSection));
     int code = 0;
     {
         FileSizeLimit limit(2000);  // the input section fits, the whole file does not
         try {
-            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+            WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection);
         } catch (const EInOutError& error) {
             code = error.errorCode;
         }
@@ -491,9 +543,9 @@ TEST_F(ResultFileTest, AFileInAFolderClosedToNewFilesIsWrittenInPlace) {
     fs::permissions("closed", fs::perms::owner_read | fs::perms::owner_exec);
     const TAnalysisParameters parameters = DefaultParameters("closed/Result.txt");
     std::vector<std::string> inputSection;
-    const bool inputWritten = WriteInputData(parameters, &inputSection);
+    const bool inputWritten = WriteInputData(parameters, '.', &inputSection);
     const bool resultsWritten =
-        WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, &inputSection);
+        WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.', &inputSection);
     fs::permissions("closed", fs::perms::owner_all);
     EXPECT_TRUE(inputWritten && resultsWritten);
     EXPECT_EQ(FileBytes("closed/Result.txt"), ExpectedInputSection() + ExpectedResultSection());
@@ -504,8 +556,8 @@ TEST_F(ResultFileTest, NamesThatCannotBeOpenedWriteNothing) {
     const std::vector<std::string> names = {"missing/Result.txt", "", "folder", std::string("a\0b", 3)};
     for (const std::string& name : names) {
         TAnalysisParameters parameters = DefaultParameters(name);
-        EXPECT_FALSE(WriteInputData(parameters)) << name;
-        EXPECT_FALSE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged)) << name;
+        EXPECT_FALSE(WriteInputData(parameters, '.')) << name;
+        EXPECT_FALSE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.')) << name;
     }
     EXPECT_FALSE(fs::exists("missing"));
     EXPECT_FALSE(fs::exists("a"));
@@ -533,8 +585,8 @@ TEST_F(ResultFileTest, ANamedPipeWithoutAReaderCannotBeOpened) {
         close(reader);
     });
     const TAnalysisParameters parameters = DefaultParameters("pipe.txt");
-    const bool inputWritten = WriteInputData(parameters);
-    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged);
+    const bool inputWritten = WriteInputData(parameters, '.');
+    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.');
     {
         std::lock_guard<std::mutex> lock(mutex);
         done = true;
@@ -551,8 +603,8 @@ TEST_F(ResultFileTest, ANamedPipeWithAReaderGetsBothSections) {
     int reader = open("pipe.txt", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     const TAnalysisParameters parameters = DefaultParameters("pipe.txt");
-    const bool inputWritten = WriteInputData(parameters);
-    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged);
+    const bool inputWritten = WriteInputData(parameters, '.');
+    const bool resultsWritten = WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.');
     std::string received;
     char chunk[4096];
     for (ssize_t count; (count = read(reader, chunk, sizeof chunk)) > 0;) received.append(chunk, count);
@@ -577,7 +629,7 @@ TEST_F(ResultFileTest, AReaderThatGoesAwayGivesAnInOutError) {
     });
     int code = 0;
     try {
-        WriteResults(DefaultParameters("pipe.txt"), HandFilledSolution(), SolveOutcome::Converged);
+        WriteResults(DefaultParameters("pipe.txt"), HandFilledSolution(), SolveOutcome::Converged, '.');
     } catch (const EInOutError& error) {
         code = error.errorCode;
         EXPECT_EQ(error.message(), InOutErrorMessage(EPIPE));
@@ -591,7 +643,7 @@ TEST_F(ResultFileTest, AReaderThatGoesAwayGivesAnInOutError) {
 }
 
 TEST_F(ResultFileTest, AppendingNeverCreatesTheFile) {
-    EXPECT_FALSE(WriteResults(DefaultParameters("Result.txt"), HandFilledSolution(), SolveOutcome::Converged));
+    EXPECT_FALSE(WriteResults(DefaultParameters("Result.txt"), HandFilledSolution(), SolveOutcome::Converged, '.'));
     EXPECT_FALSE(fs::exists("Result.txt"));
 }
 
@@ -600,8 +652,8 @@ TEST_F(ResultFileTest, AFileWithoutWriteAccessIsLeftUntouched) {
     WriteFileBytes("Result.txt", "keep me\r\n");
     fs::permissions("Result.txt", fs::perms::owner_read);
     TAnalysisParameters parameters = DefaultParameters("Result.txt");
-    EXPECT_FALSE(WriteInputData(parameters));
-    EXPECT_FALSE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged));
+    EXPECT_FALSE(WriteInputData(parameters, '.'));
+    EXPECT_FALSE(WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.'));
     EXPECT_EQ(FileBytes("Result.txt"), "keep me\r\n");
 }
 
@@ -621,9 +673,9 @@ TEST_F(ResultFileTest, AFileInUseIsLeftUntouched) {
     if (probe >= 0) close(probe);
 
     TAnalysisParameters parameters = DefaultParameters("busy.txt");
-    bool inputWritten = probe < 0 ? WriteInputData(parameters) : false;
+    bool inputWritten = probe < 0 ? WriteInputData(parameters, '.') : false;
     bool resultsWritten =
-        probe < 0 ? WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged) : false;
+        probe < 0 ? WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.') : false;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (probe >= 0) GTEST_SKIP() << "this kernel lets a running program be opened for writing";
@@ -647,9 +699,9 @@ TEST_F(ResultFileTest, AFullDiskRaisesTheDiskFullError) {
     for (int writer = 0; writer < 2; ++writer) {
         try {
             if (writer == 0) {
-                WriteInputData(parameters);
+                WriteInputData(parameters, '.');
             } else {
-                WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged);
+                WriteResults(parameters, HandFilledSolution(), SolveOutcome::Converged, '.');
             }
             ADD_FAILURE() << "writer " << writer << " did not fail";
         } catch (const EInOutError& error) {
