@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/browser/FileListItemPath.h"
 #include "ui/form/FluidDialog.h"
