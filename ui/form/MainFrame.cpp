@@ -16,6 +16,7 @@
 #include "ui/form/FluidDialog.h"
 #include "ui/common/Icons.h"
 #include "ui/form/Form1.h"
+#include "ui/form/FormCase.h"
 #include "engine/ParameterNames.h"
 #include "textfiles/ResultFile.h"
 #include "ui/viewer/ResultViewer.h"
