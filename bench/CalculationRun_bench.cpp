@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run/CalculationRun.h"
+#include "run/DefaultCase.h"
 
 namespace {
 

@@ -1,20 +1,12 @@
 // The whole analysis of the default case, in memory.
 #include <benchmark/benchmark.h>
 
-#include "engine/EntrancePressureIteration.h"
-#include "textfiles/NumberText.h"
+#include "engine/SolveManifold.h"
+#include "run/DefaultCase.h"
 
 namespace {
 
 using namespace fluvane;
-
-TAnalysisParameters DefaultCase() {
-    TAnalysisParameters parameters;
-    for (int k = 0; k < kParameterCount; ++k) {
-        parameters.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
-    }
-    return parameters;
-}
 
 void BM_SolveManifoldDefaultCase(benchmark::State& state) {
     const TAnalysisParameters parameters = DefaultCase();

@@ -2,8 +2,7 @@
 // Lend=2.3:2.7:50) on 1 and 2 threads; items per second are cases per second.
 #include <benchmark/benchmark.h>
 
-#include "textfiles/NumberText.h"
-#include "engine/ParameterNames.h"
+#include "run/DefaultCase.h"
 #include "study/SweepGrid.h"
 
 namespace {
@@ -12,9 +11,7 @@ using namespace fluvane;
 
 TSweepGrid GridNearDefaults() {
     TSweepGrid grid;
-    for (int k = 0; k < kParameterCount; ++k) {
-        grid.base.*kParameterFields[k] = static_cast<double>(ParseNumber(kDefaultEntryTexts[k]));
-    }
+    grid.base = DefaultCase();
     grid.axes = {ParseSweepAxis("gamma=0.05:0.15:40"), ParseSweepAxis("Lend=2.3:2.7:50")};
     return grid;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/ConsoleOutput.h"
+#include "run/DefaultCase.h"
 #include "textfiles/DataFile.h"
 #include "textfiles/NumberText.h"
 

@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "engine/AnalysisParameters.h"
 #include "cli/CaseFileCommands.h"
+#include "run/DefaultCase.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/NumberText.h"
 #include "run/ProcessGuards.h"

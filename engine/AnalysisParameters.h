@@ -1,6 +1,9 @@
 #pragma once
-// One case: the fourteen numbers of the entry fields, in field order, and the
-// name of the result file.
+// One case: fourteen numbers for the die's cavity and slot, the fluid and the
+// feed, in the fixed order every interface keeps (the form, data files, result
+// files, sweeps), and the name of the result file the calculation run writes.
+// The engine reads the numbers only; the name is the run's, kept in the record
+// the run fills because the file writers echo the case from it.
 
 #include <array>
 #include <string>
@@ -22,12 +25,13 @@ struct TAnalysisParameters {
     double powerLawIndex = 0;        // n, -
     double density = 0;              // ρ, g/cm³
     double inletFlowRate = 0;        // Qin, cm³/s
-    std::string resultFileName;
+    std::string resultFileName;      // as typed; the engine never reads it
 };
 
 constexpr int kParameterCount = 14;
 
-// The numeric fields in entry-field order (Edit1 … Edit14).
+// The fourteen numbers in entry-field order: the die (Ain … H), the shape
+// factors (λ, α), the fluid (η0, γ0, n, ρ) and the feed (Qin).
 inline constexpr std::array<double TAnalysisParameters::*, kParameterCount> kParameterFields = {
     &TAnalysisParameters::entranceArea,        &TAnalysisParameters::taperFactor,
     &TAnalysisParameters::entrancePerimeter,   &TAnalysisParameters::entranceSlotLength,
@@ -36,13 +40,6 @@ inline constexpr std::array<double TAnalysisParameters::*, kParameterCount> kPar
     &TAnalysisParameters::inertiaShapeFactor,  &TAnalysisParameters::referenceViscosity,
     &TAnalysisParameters::referenceShearRate,  &TAnalysisParameters::powerLawIndex,
     &TAnalysisParameters::density,             &TAnalysisParameters::inletFlowRate,
-};
-
-// The texts the entry fields hold when the program starts; the fifteenth is the
-// result file name.
-inline const std::array<std::string, kParameterCount + 1> kDefaultEntryTexts = {
-    "3.0", "0.1", "6.14", "3.0", "2.5", "66.0", "0.0254", "16.0",
-    "1.3", "10.0", "1.0", "0.5", "1.2", "33.0", "Result.txt",
 };
 
 }  // namespace fluvane

@@ -7,8 +7,6 @@
 
 namespace fluvane {
 
-double CavityArea(const TAnalysisParameters& parameters, double x);
-double SlotLength(const TAnalysisParameters& parameters, double x);
 double SegmentLength(const TAnalysisParameters& parameters);  // Δx = W / 50
 void BuildDieProfile(const TAnalysisParameters& parameters, TFlowSolution& solution);
 

@@ -8,6 +8,10 @@
 // A step runs one of these only when its flags show a fault (see
 // FaultReplayScope.h); the flags must be clear when a replay starts. The
 // operands of an operation are evaluated left to right.
+//
+// Each is defined next to its step, from the same formula: the step's
+// arithmetic is written once over its number type (StepArithmetic.h) and
+// instantiated for long double in the step and for TCheckedExtended here.
 
 #include "engine/AnalysisParameters.h"
 #include "engine/FlowSolution.h"
@@ -17,8 +21,6 @@ namespace fluvane {
 
 long double ReplayPower(long double base, long double exponent);
 
-double ReplayCavityArea(const TAnalysisParameters& parameters, double x);
-double ReplaySlotLength(const TAnalysisParameters& parameters, double x);
 double ReplaySegmentLength(const TAnalysisParameters& parameters);
 // x, A, Ls, Pe, Dh and H of stations 1 to 50.
 TFlowSolution ReplayDieProfile(const TAnalysisParameters& parameters, TFlowSolution s);

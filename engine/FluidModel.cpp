@@ -11,13 +11,104 @@
 #include "engine/FaultReplayScope.h"
 #include "engine/FloatingPointFaults.h"
 #include "engine/Power.h"
+#include "engine/StepArithmetic.h"
+#include "engine/StepsForTests.h"
 
 namespace fluvane {
 
+namespace {
+
+// The formulas over the step's number type (StepArithmetic.h).
+
+// K = η0 / γ0^(n−1)
+template <class Real>
+Real PowerLawConsistencyOf(const TAnalysisParameters& p) {
+    const Real n = p.powerLawIndex;
+    return p.referenceViscosity / PowerWithinStep<Real>(p.referenceShearRate, n - 1);
+}
+
+// ((3n + 1) / (4n))^n
+template <class Real>
+Real CavityViscosityFactorOf(Real n) {
+    const Real numerator = 3 * n + 1;
+    const Real denominator = 4 * n;
+    return PowerWithinStep<Real>(numerator / denominator, n);
+}
+
+// (2n + 1) / n
+template <class Real>
+Real SlotShearFactorOf(Real n) {
+    return (2 * n + 1) / n;
+}
+
+// Q·λ / (2·A·Dh): the apparent shear rate of the cavity flow.
+template <class Real>
+Real CavityShearRateOf(const TAnalysisParameters& p, const TFlowSolution& s, int i) {
+    const Real flow = Real(s.Q[i]) * p.frictionShapeFactor;
+    const Real section = (2 * Real(s.A[i])) * s.Dh[i];
+    return flow / section;
+}
+
+// The uniform first guess at one station: every segment lets out the same
+// share of the inlet flow; plain power law, no absolute values, no correction
+// factors. The slot viscosity is formed where asked or where forming it could
+// fault.
+template <class Real, class Law>
+void FirstGuessStation(const TAnalysisParameters& p, TFlowSolution& s, int i, Real Qin, Real dx, const Law& law,
+                       bool everySlotViscosity) {
+    s.Q[i] = Stored(Qin - (Qin / kSegmentCount) * (i - 1));
+    s.DelQ[i] = Stored(Qin / kSegmentCount);
+    s.SRc[i] = Stored(CavityShearRateOf<Real>(p, s, i));
+    const Real slotFlow = (s.DelQ[i] / dx) * 6;
+    const Real gapSquared = Real(s.H[i]) * s.H[i];
+    s.SRs[i] = Stored(slotFlow / gapSquared);
+    s.VISc[i] = Stored(law.At(s.SRc[i]));
+    if (everySlotViscosity || i == 1 || !law.CannotFault(s.SRs[i])) s.VISs[i] = Stored(law.At(s.SRs[i]));
+}
+
+// An update at one station: the outflow from the new cavity flows, then the
+// power-law shear rate at the slot wall and the apparent cavity viscosity with
+// their power-law correction factors. The absolute values keep a segment that
+// draws fluid back in away from a negative base in Power.
+template <class Real, class Constants>
+void UpdateStation(const TAnalysisParameters& p, TFlowSolution& s, int i, const Constants& c) {
+    // The last segment lets out all that reaches it; Q[51] is driven to zero elsewhere.
+    s.DelQ[i] = i < kSegmentCount ? Stored(Real(s.Q[i]) - s.Q[i + 1]) : s.Q[kSegmentCount];
+    s.SRc[i] = Stored(Fabs(CavityShearRateOf<Real>(p, s, i)));
+    const Real flowPerWidth = (2 * Real(s.DelQ[i])) / c.dx;
+    const Real slotRate = c.slotShearFactor * flowPerWidth;
+    const Real gapSquared = Real(s.H[i]) * s.H[i];
+    s.SRs[i] = Stored(Fabs(slotRate / gapSquared));
+    s.VISc[i] = Stored(c.cavityViscosityFactor * c.viscosity.At(s.SRc[i]));
+    if (!c.viscosity.CannotFault(s.SRs[i])) s.VISs[i] = Stored(c.viscosity.At(s.SRs[i]));
+}
+
+// The replay's counterparts of TViscosityLaw and TFluidConstants: every slot
+// viscosity is formed, as a fault in any of them is one the replay must meet.
+struct TCheckedViscosityLaw {
+    TCheckedExtended K;
+    TCheckedPower power;
+    TCheckedExtended At(double shearRate) const { return K * power.Of(shearRate); }
+    static bool CannotFault(double) { return false; }
+};
+
+struct TCheckedFluidConstants {
+    TCheckedExtended dx;
+    TCheckedExtended cavityViscosityFactor;
+    TCheckedExtended slotShearFactor;
+    TCheckedViscosityLaw viscosity;
+};
+
+TCheckedViscosityLaw CheckedViscosityLaw(const TAnalysisParameters& p) {
+    const TCheckedExtended K = PowerLawConsistencyOf<TCheckedExtended>(p);
+    return {K, {TCheckedExtended(p.powerLawIndex) - 1}};
+}
+
+}  // namespace
+
 long double PowerLawConsistency(const TAnalysisParameters& parameters) {
     const TFaultReplayScope replay([&] { ReplayPowerLawConsistency(parameters); });
-    const long double n = parameters.powerLawIndex;
-    return Checked(parameters.referenceViscosity / PowerWithinStep(parameters.referenceShearRate, n - 1));
+    return Checked(PowerLawConsistencyOf<long double>(parameters));
 }
 
 namespace {
@@ -43,26 +134,13 @@ int FaultlessBinades(long double K, const TFixedExponentPower& power) {
     return binades < 0 ? -1 : static_cast<int>(binades);
 }
 
-// Q·λ / (2·A·Dh): the apparent shear rate of the cavity flow.
-long double CavityShearRate(const TAnalysisParameters& parameters, const TFlowSolution& s, int i) {
-    return (s.Q[i] * static_cast<long double>(parameters.frictionShapeFactor)) /
-           (2 * static_cast<long double>(s.A[i]) * s.Dh[i]);
-}
-
-// The uniform first guess: every segment lets out the same share of the inlet
-// flow; plain power law, no absolute values, no correction factors.
 void FirstGuess(const TAnalysisParameters& parameters, TFlowSolution& s, bool everySlotViscosity) {
     const TFaultReplayScope replay([&] { ReplayInitialShearAndViscosity(parameters, s); });
     const long double Qin = parameters.inletFlowRate;
     const TViscosityLaw law = FormViscosityLaw(parameters);
     const long double dx = SegmentLength(parameters);
     for (int i = 1; i <= kSegmentCount; ++i) {
-        s.Q[i] = Qin - (Qin / kSegmentCount) * (i - 1);
-        s.DelQ[i] = Qin / kSegmentCount;
-        s.SRc[i] = CavityShearRate(parameters, s, i);
-        s.SRs[i] = ((s.DelQ[i] / dx) * 6) / (static_cast<long double>(s.H[i]) * s.H[i]);
-        s.VISc[i] = law.At(s.SRc[i]);
-        if (everySlotViscosity || i == 1 || !law.CannotFault(s.SRs[i])) s.VISs[i] = law.At(s.SRs[i]);
+        FirstGuessStation(parameters, s, i, Qin, dx, law, everySlotViscosity);
         RaiseOnArithmeticFault();
     }
 }
@@ -71,8 +149,8 @@ TFluidConstants FormFluidConstants(const TAnalysisParameters& parameters) {
     const long double n = parameters.powerLawIndex;
     const TViscosityLaw viscosity = FormViscosityLaw(parameters);
     const long double dx = SegmentLength(parameters);
-    const long double cavityViscosityFactor = PowerWithinStep((3 * n + 1) / (4 * n), n);
-    const long double slotShearFactor = (2 * n + 1) / n;
+    const long double cavityViscosityFactor = CavityViscosityFactorOf(n);
+    const long double slotShearFactor = SlotShearFactorOf(n);
     return {dx, cavityViscosityFactor, slotShearFactor, viscosity};
 }
 
@@ -103,24 +181,11 @@ void InitialShearAndViscosityOfSolve(const TAnalysisParameters& parameters, TFlo
     FirstGuess(parameters, s, false);
 }
 
-// Outflows from the new cavity flows, then the power-law shear rate at the slot
-// wall and the apparent cavity viscosity with their power-law correction
-// factors. The absolute values keep a segment that draws fluid back in away from
-// a negative base in Power.
 void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& s,
                              std::optional<TFluidConstants>& constants) {
     const TFaultReplayScope replay([&] { ReplayUpdateShearAndViscosity(parameters, s); });
     if (!constants) constants = FormFluidConstants(parameters);
-    const TFluidConstants& c = *constants;
-    for (int i = 1; i <= kSegmentCount; ++i) {
-        // The last segment lets out all that reaches it; Q[51] is driven to zero elsewhere.
-        s.DelQ[i] = i < kSegmentCount ? static_cast<long double>(s.Q[i]) - s.Q[i + 1] : s.Q[kSegmentCount];
-        s.SRc[i] = std::fabs(CavityShearRate(parameters, s, i));
-        s.SRs[i] = std::fabs((c.slotShearFactor * ((2 * static_cast<long double>(s.DelQ[i])) / c.dx)) /
-                             (static_cast<long double>(s.H[i]) * s.H[i]));
-        s.VISc[i] = c.cavityViscosityFactor * c.viscosity.At(s.SRc[i]);
-        if (!c.viscosity.CannotFault(s.SRs[i])) s.VISs[i] = c.viscosity.At(s.SRs[i]);
-    }
+    for (int i = 1; i <= kSegmentCount; ++i) UpdateStation<long double>(parameters, s, i, *constants);
     RaiseOnArithmeticFault();
 }
 
@@ -136,6 +201,30 @@ void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolutio
     std::optional<TFluidConstants> constants;
     UpdateShearAndViscosity(parameters, s, constants);
     FinishSlotViscosities(constants->viscosity, s);
+}
+
+long double ReplayPowerLawConsistency(const TAnalysisParameters& parameters) {
+    return ValueOf(PowerLawConsistencyOf<TCheckedExtended>(parameters));
+}
+
+TFlowSolution ReplayInitialShearAndViscosity(const TAnalysisParameters& p, TFlowSolution s) {
+    const TCheckedExtended Qin = p.inletFlowRate;
+    const TCheckedViscosityLaw law = CheckedViscosityLaw(p);
+    const TCheckedExtended dx = ReplaySegmentLength(p);
+    for (int i = 1; i <= kSegmentCount; ++i) FirstGuessStation(p, s, i, Qin, dx, law, true);
+    return s;
+}
+
+TFlowSolution ReplayUpdateShearAndViscosity(const TAnalysisParameters& p, TFlowSolution s) {
+    using X = TCheckedExtended;
+    const X n = p.powerLawIndex;
+    const TCheckedViscosityLaw viscosity = CheckedViscosityLaw(p);
+    const X dx = ReplaySegmentLength(p);
+    const X cavityViscosityFactor = CavityViscosityFactorOf(n);
+    const X slotShearFactor = SlotShearFactorOf(n);
+    const TCheckedFluidConstants constants{dx, cavityViscosityFactor, slotShearFactor, viscosity};
+    for (int i = 1; i <= kSegmentCount; ++i) UpdateStation<X>(p, s, i, constants);
+    return s;
 }
 
 }  // namespace fluvane

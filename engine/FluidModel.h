@@ -25,14 +25,11 @@ struct TViscosityLaw {
 // Formed as the first guess and the updates form K: a fault is that of PowerLawConsistency.
 TViscosityLaw FormViscosityLaw(const TAnalysisParameters& parameters);
 
-// The first guess and an update, every array.
-void InitialShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& solution);
-void UpdateShearAndViscosity(const TAnalysisParameters& parameters, TFlowSolution& solution);
-
-// Within a solve no sweep reads the slot viscosities, and the first guess reads
-// only that of station 1. The first guess and the updates of a solve form the
-// others only for the stations where forming them could fault, so that the
-// fault is met where it always was; FinishSlotViscosities forms the rest after
+// The first guess and the updates of a solve; every array but the slot
+// viscosities. Within a solve no sweep reads the slot viscosities, and the
+// first guess reads only that of station 1. The first guess and the updates
+// form the others only for the stations where forming them could fault, so
+// that the fault is met where it always was; FinishSlotViscosities forms the rest after
 // the last sweep, from the last update's shear rates.
 void InitialShearAndViscosityOfSolve(const TAnalysisParameters& parameters, TFlowSolution& solution);
 

@@ -8,53 +8,114 @@
 #include "engine/FaultReplayScope.h"
 #include "engine/FloatingPointFaults.h"
 #include "engine/Power.h"
+#include "engine/StepArithmetic.h"
+#include "engine/StepsForTests.h"
 
 namespace fluvane {
 
 namespace {
 
-// The parts of the equations that do not depend on Q and P, formed once per
-// segment exactly as the equations form them. The inputs that are doubles stay
-// doubles: the same values, and cheaper to load than extended ones.
-struct TSegmentTerms {
-    long double stressFactor;    // inverseK · (H / 2)
-    double Ls;
-    long double gapFactor;       // (slotFlowFactor · H²) / 2
-    long double inertiaFactor;   // (−ρ · α) · 2
-    long double areaSquared;     // A · A
-    double VISc;
-    double Pe;
-    double frictionShapeFactor;  // λ
-    long double volumeFactor;    // ((8 · A) · A) · A
+using X = TCheckedExtended;
+
+// The formulas over the step's number type (StepArithmetic.h).
+
+template <class Real>
+TManifoldConstants ManifoldConstantsOf(const TAnalysisParameters& p) {
+    TManifoldConstants c;
+    c.n = p.powerLawIndex;
+    const Real n = c.n;
+    c.inverseK = ValueOf(PowerWithinStep<Real>(p.referenceShearRate, n - 1) / p.referenceViscosity);
+    c.inverseN = ValueOf(1 / n);
+    c.slotFlowFactor = ValueOf(-n / (2 * n + 1));
+    c.frictionShapeFactor = p.frictionShapeFactor;
+    c.inertiaShapeFactor = p.inertiaShapeFactor;
+    c.density = p.density;
+    return c;
+}
+
+// The parts of the equations that do not depend on Q and P, each as the
+// equations form it.
+template <class Real>
+struct TTermFormulas {
+    const TManifoldConstants& c;
+    const TSegmentProperties& segment;
+
+    Real StressFactor() const { return c.inverseK * (Real(segment.H) / 2); }  // inverseK · (H / 2)
+    double Ls() const { return segment.Ls; }
+    Real GapFactor() const {  // (slotFlowFactor · H²) / 2
+        const Real H = segment.H;
+        return (c.slotFlowFactor * (H * H)) / 2;
+    }
+    Real InertiaFactor() const { return (-Real(c.density) * c.inertiaShapeFactor) * 2; }  // (−ρ · α) · 2
+    Real AreaSquared() const { return Real(segment.A) * segment.A; }
+    double VISc() const { return segment.VISc; }
+    double Pe() const { return segment.Pe; }
+    double FrictionShapeFactor() const { return static_cast<double>(c.frictionShapeFactor); }  // λ
+    Real VolumeFactor() const {  // ((8 · A) · A) · A
+        const Real A = segment.A;
+        return ((8 * A) * A) * A;
+    }
+};
+
+// The step forms the terms once per segment. The replay forms each where the
+// equations use it (TTermFormulas<X>), to meet their faults in the equations'
+// order. The inputs that are doubles stay doubles: the same values, and
+// cheaper to load than extended ones.
+class TSegmentTerms {
+public:
+    TSegmentTerms() = default;
+    explicit TSegmentTerms(const TTermFormulas<long double>& f)
+        : stressFactor_(f.StressFactor()), Ls_(f.Ls()), gapFactor_(f.GapFactor()), inertiaFactor_(f.InertiaFactor()),
+          areaSquared_(f.AreaSquared()), VISc_(f.VISc()), Pe_(f.Pe()),
+          frictionShapeFactor_(f.FrictionShapeFactor()), volumeFactor_(f.VolumeFactor()) {}
+
+    long double StressFactor() const { return stressFactor_; }
+    double Ls() const { return Ls_; }
+    long double GapFactor() const { return gapFactor_; }
+    long double InertiaFactor() const { return inertiaFactor_; }
+    long double AreaSquared() const { return areaSquared_; }
+    double VISc() const { return VISc_; }
+    double Pe() const { return Pe_; }
+    double FrictionShapeFactor() const { return frictionShapeFactor_; }
+    long double VolumeFactor() const { return volumeFactor_; }
+
+private:
+    long double stressFactor_;
+    double Ls_;
+    long double gapFactor_;
+    long double inertiaFactor_;
+    long double areaSquared_;
+    double VISc_;
+    double Pe_;
+    double frictionShapeFactor_;
+    long double volumeFactor_;
 };
 
 TSegmentTerms TermsOf(const TManifoldConstants& c, const TSegmentProperties& segment) {
-    const long double H = segment.H, A = segment.A;
-    return {
-        .stressFactor = c.inverseK * (H / 2),
-        .Ls = segment.Ls,
-        .gapFactor = (c.slotFlowFactor * (H * H)) / 2,
-        .inertiaFactor = (-c.density * c.inertiaShapeFactor) * 2,
-        .areaSquared = A * A,
-        .VISc = segment.VISc,
-        .Pe = segment.Pe,
-        .frictionShapeFactor = static_cast<double>(c.frictionShapeFactor),
-        .volumeFactor = ((8 * A) * A) * A,
-    };
+    return TSegmentTerms(TTermFormulas<long double>{c, segment});
 }
 
 // dQ/dx: the power-law flow per unit width that the cavity pressure drives
 // through the slot. dP/dx: the momentum change of the slowing cavity flow
 // (dyn/cm² per cm, hence the 0.1 to Pa/cm) minus viscous friction. Each is
 // rounded to a double, and dP/dx uses dQ/dx so rounded.
-[[gnu::always_inline]] inline void Derivatives(const TSegmentTerms& t, const TFixedExponentPower& slotFlowPower, long double Q,
-                                              long double P, double& dQdx, double& dPdx) {
-    const long double s = t.stressFactor * (P / t.Ls);  // slot wall shear stress over K
-    dQdx = slotFlowPower.Of(s) * t.gapFactor;
+template <class Real, class Terms, class SlotFlowPower>
+[[gnu::always_inline]] inline void Derivatives(const Terms& t, const SlotFlowPower& slotFlowPower, Real Q, Real P,
+                                              double& dQdx, double& dPdx) {
+    const Real stressFactor = t.StressFactor();
+    const Real pressureOverLength = P / t.Ls();
+    const Real s = stressFactor * pressureOverLength;  // slot wall shear stress over K
+    const Real flowPerStress = slotFlowPower.Of(s);
+    const Real gapFactor = t.GapFactor();
+    dQdx = Stored(flowPerStress * gapFactor);
 
-    const long double inertia = (((t.inertiaFactor * Q) / t.areaSquared) * dQdx) * 0.1L;
-    const long double friction = ((((t.VISc * Q) * t.Pe) * t.Pe) * t.frictionShapeFactor) / t.volumeFactor;
-    dPdx = inertia - friction;
+    const Real momentum = t.InertiaFactor() * Q;
+    const Real areaSquared = t.AreaSquared();
+    const Real inertia = ((momentum / areaSquared) * dQdx) * 0.1L;
+    const Real wallDrag = (((t.VISc() * Q) * t.Pe()) * t.Pe()) * t.FrictionShapeFactor();
+    const Real volumeFactor = t.VolumeFactor();
+    const Real friction = wallDrag / volumeFactor;
+    dPdx = Stored(inertia - friction);
 }
 
 // The midpoint and the end of the segment are not read by the equations, but
@@ -63,22 +124,32 @@ inline void KeepForItsFaults(double value) { asm volatile("" : : "m"(value)); }
 
 // One segment's step as a lane of GillSteps: the segment's terms, its sweep's
 // power and step, and the state carried across it.
-template <class TState>
+template <class TState, class Terms, class SlotFlowPower>
 struct TGillLane {
-    const TSegmentTerms* terms;
-    const TFixedExponentPower* slotFlowPower;
+    const Terms* terms;
+    const SlotFlowPower* slotFlowPower;
     TState* y;
     double x;
     double h;
 };
 
-template <int Lanes, class TState>
-[[gnu::always_inline]] inline void EvaluateDerivatives(const std::array<TGillLane<TState>, Lanes>& lanes,
-                                                       TState (&d)[Lanes]) {
+template <class Real, int Lanes, class Lane, class TState>
+[[gnu::always_inline]] inline void EvaluateDerivatives(const std::array<Lane, Lanes>& lanes, TState (&d)[Lanes]) {
     for (int l = 0; l < Lanes; ++l) {
         const TState& y = *lanes[l].y;
-        Derivatives(*lanes[l].terms, *lanes[l].slotFlowPower, y[0], y[1], d[l][0], d[l][1]);
+        Derivatives<Real>(*lanes[l].terms, *lanes[l].slotFlowPower, y[0], y[1], d[l][0], d[l][1]);
     }
+}
+
+// One Gill stage's update of y and q from k.
+template <class Real>
+[[gnu::always_inline]] inline void GillStage(double& y, double& q, double k, long double yFactor, long double qFactor,
+                                            long double kFactor) {
+    const Real change = yFactor * (Real(k) - q);
+    y = Stored(y + change);
+    const Real carried = qFactor * Real(q);
+    const Real added = kFactor * Real(k);
+    q = Stored(carried + added);
 }
 
 // Gill's form of the fourth-order Runge–Kutta step. The coefficients are
@@ -91,55 +162,57 @@ template <int Lanes, class TState>
 // two when two solves share the processor. Each lane's arithmetic is exactly
 // that of a step of its own; interleaving the lanes only lets the processor
 // work on one while the other waits for a result.
-template <int Lanes, class TState, class TCount>
-inline void GillSteps(const std::array<TGillLane<TState>, Lanes>& lanes, TCount count) {
+template <class Real, int Lanes, class Lane, class TCount>
+inline void GillSteps(const std::array<Lane, Lanes>& lanes, TCount count) {
+    using TState = std::remove_reference_t<decltype(*lanes[0].y)>;
     TState d[Lanes]{}, k[Lanes]{}, q[Lanes]{};
-    long double hl[Lanes];
+    Real hl[Lanes];
     for (int l = 0; l < Lanes; ++l) hl[l] = lanes[l].h;
 
-    EvaluateDerivatives<Lanes>(lanes, d);
+    EvaluateDerivatives<Real, Lanes>(lanes, d);
     for (int l = 0; l < Lanes; ++l) {
         TState& y = *lanes[l].y;
         for (int j = 0; j < count; ++j) {
-            k[l][j] = (hl[l] * d[l][j]);
-            y[j] = (y[j] + 0.5L * k[l][j]);
+            k[l][j] = Stored(hl[l] * d[l][j]);
+            y[j] = Stored(y[j] + 0.5L * Real(k[l][j]));
             q[l][j] = k[l][j];
         }
-        const double midpoint = (0.5L * hl[l] + lanes[l].x);
-        KeepForItsFaults(midpoint);
+        KeepForItsFaults(Stored(0.5L * hl[l] + lanes[l].x));
     }
 
-    EvaluateDerivatives<Lanes>(lanes, d);
+    EvaluateDerivatives<Real, Lanes>(lanes, d);
     for (int l = 0; l < Lanes; ++l) {
         TState& y = *lanes[l].y;
         for (int j = 0; j < count; ++j) {
-            k[l][j] = (hl[l] * d[l][j]);
-            y[j] = (y[j] + 0.29289321881L * (static_cast<long double>(k[l][j]) - q[l][j]));
-            q[l][j] = (0.12132034356L * q[l][j] + 0.58578643763L * k[l][j]);
+            k[l][j] = Stored(hl[l] * d[l][j]);
+            GillStage<Real>(y[j], q[l][j], k[l][j], 0.29289321881L, 0.12132034356L, 0.58578643763L);
         }
     }
 
-    EvaluateDerivatives<Lanes>(lanes, d);
+    EvaluateDerivatives<Real, Lanes>(lanes, d);
     for (int l = 0; l < Lanes; ++l) {
         TState& y = *lanes[l].y;
         for (int j = 0; j < count; ++j) {
-            k[l][j] = (hl[l] * d[l][j]);
-            y[j] = (y[j] + 1.7071067812L * (static_cast<long double>(k[l][j]) - q[l][j]));
-            q[l][j] = (-4.1213203436L * q[l][j] + 3.4142135624L * k[l][j]);
+            k[l][j] = Stored(hl[l] * d[l][j]);
+            GillStage<Real>(y[j], q[l][j], k[l][j], 1.7071067812L, -4.1213203436L, 3.4142135624L);
         }
-        const double end = static_cast<long double>(lanes[l].x) + hl[l];
-        KeepForItsFaults(end);
+        KeepForItsFaults(Stored(Real(lanes[l].x) + hl[l]));
     }
 
-    EvaluateDerivatives<Lanes>(lanes, d);
+    EvaluateDerivatives<Real, Lanes>(lanes, d);
     for (int l = 0; l < Lanes; ++l) {
         TState& y = *lanes[l].y;
         for (int j = 0; j < count; ++j) {
-            k[l][j] = (hl[l] * d[l][j]);
-            y[j] = (static_cast<long double>(k[l][j]) / 6 + y[j]) - static_cast<long double>(q[l][j]) / 3;
+            k[l][j] = Stored(hl[l] * d[l][j]);
+            const Real sixth = Real(k[l][j]) / 6 + y[j];
+            const Real third = Real(q[l][j]) / 3;
+            y[j] = Stored(sixth - third);
         }
     }
 }
+
+using TQandP = std::array<double, 2>;
+using TSweepLane = TGillLane<TQandP, TSegmentTerms, TFixedExponentPower>;
 
 // The 50 steps of Lanes sweeps, each from its Q[1] and P[1], lane by lane as
 // SweepStations takes them.
@@ -148,16 +221,16 @@ void SweepLanes(const std::array<const TSweepConstants*, Lanes>& constants,
                 const std::array<TFlowSolution*, Lanes>& solutions) {
     constexpr std::integral_constant<int, 2> kQandP;
     for (int i = 1; i <= kSegmentCount; ++i) {
-        std::array<double, 2> y[Lanes];
+        TQandP y[Lanes];
         TSegmentTerms terms[Lanes];
-        std::array<TGillLane<std::array<double, 2>>, Lanes> lanes;
+        std::array<TSweepLane, Lanes> lanes;
         for (int l = 0; l < Lanes; ++l) {
             const TFlowSolution& s = *solutions[l];
             y[l] = {s.Q[i], s.P[i]};
             terms[l] = TermsOf(constants[l]->equations, SegmentAtStation(s, i));
             lanes[l] = {&terms[l], &constants[l]->slotFlowPower, &y[l], s.x[i], constants[l]->dx};
         }
-        GillSteps<Lanes>(lanes, kQandP);
+        GillSteps<long double, Lanes>(lanes, kQandP);
         for (int l = 0; l < Lanes; ++l) {
             solutions[l]->Q[i + 1] = y[l][0];
             solutions[l]->P[i + 1] = y[l][1];
@@ -173,14 +246,7 @@ TSegmentProperties SegmentAtStation(const TFlowSolution& s, int i) {
 
 TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters) {
     const TFaultReplayScope replay([&] { ReplayManifoldConstants(parameters); });
-    TManifoldConstants c;
-    c.n = parameters.powerLawIndex;
-    c.inverseK = PowerWithinStep(parameters.referenceShearRate, c.n - 1) / parameters.referenceViscosity;
-    c.inverseN = 1 / c.n;
-    c.slotFlowFactor = -c.n / (2 * c.n + 1);
-    c.frictionShapeFactor = parameters.frictionShapeFactor;
-    c.inertiaShapeFactor = parameters.inertiaShapeFactor;
-    c.density = parameters.density;
+    TManifoldConstants c = ManifoldConstantsOf<long double>(parameters);
     asm volatile("" : : "m"(c) : "memory");
     RaiseOnArithmeticFault();
     return c;
@@ -192,18 +258,17 @@ TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters) {
     return {dx, equations, TFixedExponentPower(equations.inverseN)};
 }
 
-// The position x does not enter: a segment is integrated with its starting
-// station's properties.
 void ManifoldDerivatives(const TManifoldConstants& c, const TSegmentProperties& segment,
                          TStateVector& dydx, TStateVector y, double /*x*/) {
-    Derivatives(TermsOf(c, segment), TFixedExponentPower(c.inverseN), y[0], y[1], dydx[0], dydx[1]);
+    Derivatives<long double>(TermsOf(c, segment), TFixedExponentPower(c.inverseN), y[0], y[1], dydx[0], dydx[1]);
 }
 
 void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
                         int count, TStateVector& y, double x, double h) {
     const TSegmentTerms terms = TermsOf(constants, segment);
     const TFixedExponentPower slotFlowPower(constants.inverseN);
-    GillSteps<1>(std::array<TGillLane<TStateVector>, 1>{{{&terms, &slotFlowPower, &y, x, h}}}, count);
+    using TLane = TGillLane<TStateVector, TSegmentTerms, TFixedExponentPower>;
+    GillSteps<long double, 1>(std::array<TLane, 1>{{{&terms, &slotFlowPower, &y, x, h}}}, count);
 }
 
 // The constants are formed within the step, where a sweep has always formed them.
@@ -230,6 +295,27 @@ bool SweepStationsOfTwo(const TSweepConstants& firstConstants, TFlowSolution& fi
     if (!ArithmeticFaultRaised()) return true;
     ClearArithmeticFaults();
     return false;
+}
+
+TManifoldConstants ReplayManifoldConstants(const TAnalysisParameters& parameters) {
+    return ManifoldConstantsOf<X>(parameters);
+}
+
+TFlowSolution ReplaySweepStations(const TAnalysisParameters& p, TFlowSolution s) {
+    const double dx = ReplaySegmentLength(p);
+    const TManifoldConstants constants = ReplayManifoldConstants(p);
+    const TCheckedPower slotFlowPower{constants.inverseN};
+    using TLane = TGillLane<TQandP, TTermFormulas<X>, TCheckedPower>;
+    constexpr std::integral_constant<int, 2> kQandP;
+    for (int i = 1; i <= kSegmentCount; ++i) {
+        TQandP y{s.Q[i], s.P[i]};
+        const TSegmentProperties segment = SegmentAtStation(s, i);
+        const TTermFormulas<X> terms{constants, segment};
+        GillSteps<X, 1>(std::array<TLane, 1>{{{&terms, &slotFlowPower, &y, s.x[i], dx}}}, kQandP);
+        s.Q[i + 1] = y[0];
+        s.P[i + 1] = y[1];
+    }
+    return s;
 }
 
 }  // namespace fluvane

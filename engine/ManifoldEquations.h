@@ -10,9 +10,6 @@
 
 namespace fluvane {
 
-// Element 0 is Q (cm³/s), element 1 is P (Pa); the derivative has the same shape.
-using TStateVector = std::array<double, 10>;
-
 // The properties of the station a segment starts from, held fixed across the step.
 struct TSegmentProperties {
     double H = 0;     // slot gap, cm
@@ -39,14 +36,6 @@ struct TManifoldConstants {
 
 TManifoldConstants MakeManifoldConstants(const TAnalysisParameters& parameters);
 
-// The right-hand side and the step leave arithmetic faults in the status flags;
-// SweepStations reports them once its 50 steps are done.
-void ManifoldDerivatives(const TManifoldConstants& constants, const TSegmentProperties& segment,
-                         TStateVector& dydx, TStateVector y, double x);
-
-void RungeKuttaGillStep(const TManifoldConstants& constants, const TSegmentProperties& segment,
-                        int count, TStateVector& y, double x, double h);
-
 // What every sweep of one solve uses alike: Δx, the constants of the equations
 // and the power 1/n of the slot flow law with its special cases decided.
 struct TSweepConstants {
@@ -59,9 +48,9 @@ struct TSweepConstants {
 // that of SegmentLength or MakeManifoldConstants.
 TSweepConstants FormSweepConstants(const TAnalysisParameters& parameters);
 
-// From Q[1] and P[1], writes Q[2..51] and P[2..51]; throws the arithmetic error
-// of any fault raised on the way. The first forms the constants itself.
-void SweepStations(const TAnalysisParameters& parameters, TFlowSolution& solution);
+// From Q[1] and P[1], writes Q[2..51] and P[2..51] by one Runge–Kutta–Gill
+// step per segment (the right-hand side and the step leave arithmetic faults in
+// the status flags); throws the arithmetic error of any fault raised on the way.
 void SweepStations(const TAnalysisParameters& parameters, const TSweepConstants& constants,
                    TFlowSolution& solution);
 

@@ -7,24 +7,28 @@
 
 #include "engine/ExtendedExpLog.h"
 #include "engine/FloatingPointFaults.h"
+#include "engine/StepArithmetic.h"
 
 namespace fluvane {
 
 // A fault is reported at once, as the error of the first faulting operation.
 long double Power(long double base, long double exponent);
 
-// Power for the engine's steps: the same value; a fault is reported through the
-// replay of the step it belongs to (FaultReplayScope.h).
-long double PowerWithinStep(long double base, long double exponent);
+// Power for the engine's steps (Real is long double) and their replays
+// (TCheckedExtended, StepArithmetic.h): the same value; a fault is reported
+// through the replay of the step it belongs to (FaultReplayScope.h).
+template <class Real>
+Real PowerWithinStep(Real base, Real exponent);
 
 // Exponentiation by repeated squaring, within a step. The lowest set bit of k
 // starts the product: 1 · p is p, exactly.
-[[gnu::always_inline]] inline long double IntegerPowerWithinStep(long double base, std::int32_t k) {
+template <class Real>
+[[gnu::always_inline]] inline Real IntegerPowerWithinStep(Real base, std::int32_t k) {
     std::uint32_t m = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
     if (m == 0) return 1;
-    long double p = base;
+    Real p = base;
     for (; (m & 1u) == 0; m >>= 1) p = p * p;
-    long double result = p;
+    Real result = p;
     for (m >>= 1; m != 0; m >>= 1) {
         p = p * p;
         if ((m & 1u) != 0) result = result * p;
@@ -53,7 +57,7 @@ public:
                 return CheckedIfNotFinite(ExtendedExp(exponent_ * ExtendedLog(base)));
             case Kind::NotFinite: break;
         }
-        return PowerWithinStep(base, exponent_);
+        return PowerWithinStep<long double>(base, exponent_);
     }
 
 private:
@@ -61,6 +65,13 @@ private:
     long double exponent_;
     Kind kind_;
     std::int32_t wholeExponent_ = 0;
+};
+
+// The replay's counterpart of TFixedExponentPower: PowerWithinStep with one
+// exponent, operation by operation.
+struct TCheckedPower {
+    TCheckedExtended exponent;
+    TCheckedExtended Of(TCheckedExtended base) const { return PowerWithinStep(base, exponent); }
 };
 
 }  // namespace fluvane

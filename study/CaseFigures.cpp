@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/Errors.h"
 
 namespace fluvane {

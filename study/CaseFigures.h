@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/AnalysisParameters.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/FlowSolution.h"
 
 namespace fluvane {

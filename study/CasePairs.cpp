@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/ManifoldEquations.h"
 
 namespace fluvane {

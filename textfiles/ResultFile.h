@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/AnalysisParameters.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/FlowSolution.h"
 
 namespace fluvane {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/AnalysisParameters.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/FlowSolution.h"
 
 namespace fluvane {

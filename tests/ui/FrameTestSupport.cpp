@@ -4,7 +4,8 @@
 #include <QTest>
 
 #include "run/CalculationRun.h"
-#include "engine/EntrancePressureIteration.h"
+#include "run/DefaultCase.h"
+#include "engine/SolveManifold.h"
 #include "textfiles/ResultFile.h"
 
 QStringList TScriptedPaths::ChooseFilesToOpen(QWidget*, const QString&, const QString&, const QString&) {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 
 class QLabel;
 class QPushButton;

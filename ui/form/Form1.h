@@ -11,7 +11,7 @@
 #include "engine/AnalysisParameters.h"
 #include "run/CalculationRun.h"
 #include "textfiles/DataFile.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/FlowSolution.h"
 
 class QLabel;

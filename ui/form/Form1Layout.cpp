@@ -14,6 +14,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/Icons.h"
 #include "ui/form/Form1.h"
+#include "run/DefaultCase.h"
 
 namespace {
 

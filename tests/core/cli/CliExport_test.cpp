@@ -16,7 +16,7 @@
 #include "tests/core/cli/CliProcess.h"
 #include "tests/core/cli/CompiledLocale.h"
 #include "tests/core/engine/EngineTestSupport.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/ParameterNames.h"
 #include "tests/core/support/TempDirectory.h"
 
@@ -69,7 +69,7 @@ std::vector<const TStationArray*> SolutionColumns(const TFlowSolution& s) {
 }
 
 struct SolvedCase {
-    TAnalysisParameters parameters = testing::DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     TFlowSolution solution;
     TIterationHistory history;
     SolveOutcome outcome;

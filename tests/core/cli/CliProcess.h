@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/AnalysisParameters.h"
+#include "run/DefaultCase.h"
 #include "engine/ParameterNames.h"
 #include "tests/core/support/TempDirectory.h"
 

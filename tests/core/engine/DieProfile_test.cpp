@@ -1,15 +1,15 @@
 #include "engine/DieProfile.h"
+#include "engine/StepsForTests.h"
 #include "tests/core/engine/EngineTestSupport.h"
 
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 using testing::EngineTest;
 
 TEST_F(EngineTest, DefaultProfileHasTheWorkedStationsAndGeometry) {
     TFlowSolution s;
-    BuildDieProfile(DefaultParameters(), s);
+    BuildDieProfile(DefaultCase(), s);
     for (int i = 1; i <= kSegmentCount; ++i) {
         EXPECT_DOUBLE_EQ(s.x[i], 1.32 * (i - 1)) << "station " << i;
         EXPECT_EQ(s.H[i], 0.0254) << "station " << i;
@@ -30,7 +30,7 @@ TEST_F(EngineTest, DefaultProfileHasTheWorkedStationsAndGeometry) {
 }
 
 TEST_F(EngineTest, ProfileLimitCases) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.taperFactor = 0;
     p.endSlotLength = p.entranceSlotLength;
     TFlowSolution s;
@@ -48,7 +48,7 @@ TEST_F(EngineTest, ProfileLimitCases) {
 }
 
 TEST_F(EngineTest, AreaAndSlotLengthAtTheEnds) {
-    const TAnalysisParameters p = DefaultParameters();
+    const TAnalysisParameters p = DefaultCase();
     EXPECT_EQ(CavityArea(p, 0), 3.0);
     EXPECT_EQ(CavityArea(p, 66.0), 0.0);
     EXPECT_EQ(SlotLength(p, 0), 3.0);
@@ -60,7 +60,7 @@ using testing::ParameterFaultCase;
 class ProfileFaults : public EngineTest, public ::testing::WithParamInterface<ParameterFaultCase> {};
 
 TEST_P(ProfileFaults, EndTheProfileAtTheFirstStation) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.*GetParam().field = GetParam().value;
     TFlowSolution s;
     s.A[2] = -99;  // untouched: the fault stops the loop at station 1

@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the engine tests: the default case and a fixture that starts every
-// test with clear floating-point status flags.
+// Shared by the engine tests: the program's default case (run/DefaultCase.h),
+// cases from their values, and a fixture that starts every test with clear
+// floating-point status flags.
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,9 @@
 #include "engine/AnalysisParameters.h"
 #include "engine/Errors.h"
 #include "engine/FloatingPointFaults.h"
+#include "run/DefaultCase.h"
 
 namespace fluvane::testing {
-
-inline TAnalysisParameters DefaultParameters() {
-    TAnalysisParameters p;
-    p.entranceArea = 3.0;
-    p.taperFactor = 0.1;
-    p.entrancePerimeter = 6.14;
-    p.entranceSlotLength = 3.0;
-    p.endSlotLength = 2.5;
-    p.dieWidth = 66.0;
-    p.slotGap = 0.0254;
-    p.frictionShapeFactor = 16.0;
-    p.inertiaShapeFactor = 1.3;
-    p.referenceViscosity = 10.0;
-    p.referenceShearRate = 1.0;
-    p.powerLawIndex = 0.5;
-    p.density = 1.2;
-    p.inletFlowRate = 33.0;
-    p.resultFileName = "Result.txt";
-    return p;
-}
 
 // A case from its fourteen values in entry-field order (Ain γ Pein Lin Lend W H
 // λ α η0 γ0 n ρ Qin).

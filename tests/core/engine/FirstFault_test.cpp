@@ -6,18 +6,18 @@
 #include <limits>
 
 #include "engine/DieProfile.h"
-#include "tests/core/engine/EngineTestSupport.h"
-#include "engine/EntrancePressureIteration.h"
 #include "engine/FaultReplay.h"
 #include "engine/FluidModel.h"
 #include "engine/ManifoldEquations.h"
 #include "engine/Power.h"
+#include "engine/SolveManifold.h"
+#include "engine/StepsForTests.h"
+#include "tests/core/engine/EngineTestSupport.h"
 
 namespace fluvane {
 namespace {
 
 using testing::CaseOf;
-using testing::DefaultParameters;
 using testing::EngineTest;
 
 const char* const kInvalidOp = "不正な浮動小数点数演算命令";

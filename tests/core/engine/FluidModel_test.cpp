@@ -1,12 +1,12 @@
 #include "engine/DieProfile.h"
-#include "tests/core/engine/EngineTestSupport.h"
-#include "engine/EntrancePressureIteration.h"
 #include "engine/FluidModel.h"
+#include "engine/SolveManifold.h"
+#include "engine/StepsForTests.h"
+#include "tests/core/engine/EngineTestSupport.h"
 
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 using testing::EngineTest;
 using testing::RelativelyNear;
 
@@ -18,11 +18,11 @@ TFlowSolution FirstGuess(const TAnalysisParameters& p) {
 }
 
 TEST_F(EngineTest, DefaultConsistencyIsTen) {
-    EXPECT_EQ(PowerLawConsistency(DefaultParameters()), 10.0L);
+    EXPECT_EQ(PowerLawConsistency(DefaultCase()), 10.0L);
 }
 
 TEST_F(EngineTest, DefaultFirstGuessHasTheWorkedValues) {
-    const TFlowSolution s = FirstGuess(DefaultParameters());
+    const TFlowSolution s = FirstGuess(DefaultCase());
     EXPECT_EQ(s.Q[1], 33.0);
     EXPECT_DOUBLE_EQ(s.Q[50], 0.66);
     for (int i = 1; i <= kSegmentCount; ++i) {
@@ -38,7 +38,7 @@ TEST_F(EngineTest, DefaultFirstGuessHasTheWorkedValues) {
 }
 
 TEST_F(EngineTest, NewtonianFluidHasTheReferenceViscosityEverywhere) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.powerLawIndex = 1;
     TFlowSolution s = FirstGuess(p);
     const TStationArray firstGuessSRs = s.SRs;
@@ -51,7 +51,7 @@ TEST_F(EngineTest, NewtonianFluidHasTheReferenceViscosityEverywhere) {
 }
 
 TEST_F(EngineTest, UpdateTakesOutflowsFromTheCavityFlows) {
-    const TAnalysisParameters p = DefaultParameters();
+    const TAnalysisParameters p = DefaultCase();
     TFlowSolution s = FirstGuess(p);
     for (int i = 2; i <= 51; ++i) s.Q[i] = 33.0 * (51 - i) / 50 + 0.01 * (i % 3);
     s.Q[51] = 0.4;  // whatever is left at the far end enters no outflow
@@ -87,9 +87,9 @@ struct SlotViscosityFaultCase {
 class SlotViscosityFaults : public EngineTest, public ::testing::WithParamInterface<SlotViscosityFaultCase> {};
 
 TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
-    TFlowSolution s = FirstGuess(DefaultParameters());
+    TFlowSolution s = FirstGuess(DefaultCase());
     s.H[5] = GetParam().gapAtStation5;
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.powerLawIndex = GetParam().n;
     p.referenceViscosity = GetParam().referenceViscosity;
     std::optional<TFluidConstants> constants;
@@ -101,9 +101,9 @@ TEST_P(SlotViscosityFaults, AreMetByTheUpdate) {
 // The first guess of a solve leaves them likewise, all but that of station 1.
 TEST_P(SlotViscosityFaults, AreMetByTheFirstGuessOfASolve) {
     TFlowSolution s;
-    BuildDieProfile(DefaultParameters(), s);
+    BuildDieProfile(DefaultCase(), s);
     s.H[5] = GetParam().gapAtStation5;
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.powerLawIndex = GetParam().n;
     p.referenceViscosity = GetParam().referenceViscosity;
     EXPECT_EQ(testing::MathErrorMessage([&] { InitialShearAndViscosityOfSolve(p, s); }),
@@ -144,7 +144,7 @@ using testing::ParameterFaultCase;
 class FirstGuessFaults : public EngineTest, public ::testing::WithParamInterface<ParameterFaultCase> {};
 
 TEST_P(FirstGuessFaults, EndTheFirstGuess) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.*GetParam().field = GetParam().value;
     EXPECT_EQ(testing::MathErrorMessage([&] { (void)FirstGuess(p); }), GetParam().expectedMessage);
 }

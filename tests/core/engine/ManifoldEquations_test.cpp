@@ -1,14 +1,14 @@
 #include <limits>
 
 #include "engine/DieProfile.h"
-#include "tests/core/engine/EngineTestSupport.h"
 #include "engine/FluidModel.h"
 #include "engine/ManifoldEquations.h"
+#include "engine/StepsForTests.h"
+#include "tests/core/engine/EngineTestSupport.h"
 
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 using testing::EngineTest;
 using testing::RelativelyNear;
 
@@ -21,14 +21,14 @@ TStateVector State(double Q, double P) {
 
 TSegmentProperties DefaultStationOne() {
     TFlowSolution s;
-    const TAnalysisParameters p = DefaultParameters();
+    const TAnalysisParameters p = DefaultCase();
     BuildDieProfile(p, s);
     InitialShearAndViscosity(p, s);
     return SegmentAtStation(s, 1);
 }
 
 TEST_F(EngineTest, DefaultStationOneDerivativesAndStep) {
-    const TManifoldConstants c = MakeManifoldConstants(DefaultParameters());
+    const TManifoldConstants c = MakeManifoldConstants(DefaultCase());
     const TSegmentProperties segment = DefaultStationOne();
     TStateVector d{};
     ManifoldDerivatives(c, segment, d, State(33, 161081.05), 0);
@@ -42,7 +42,7 @@ TEST_F(EngineTest, DefaultStationOneDerivativesAndStep) {
 }
 
 TEST_F(EngineTest, DerivativeLimitCases) {
-    const TManifoldConstants c = MakeManifoldConstants(DefaultParameters());
+    const TManifoldConstants c = MakeManifoldConstants(DefaultCase());
     const TSegmentProperties segment = DefaultStationOne();
     TStateVector atZeroPressure{}, atZeroFlow{}, elsewhere{}, here{};
 
@@ -62,7 +62,7 @@ TEST_F(EngineTest, DerivativeLimitCases) {
 }
 
 TEST_F(EngineTest, NewtonianSlotFlowIsThePlaneSlitFlow) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.powerLawIndex = 1;
     p.referenceShearRate = 7.3;  // irrelevant for n = 1
     TSegmentProperties segment{0.0254, 3.0, 10, 10, 3.0, 6.14};
@@ -74,7 +74,7 @@ TEST_F(EngineTest, NewtonianSlotFlowIsThePlaneSlitFlow) {
 
 TEST_F(EngineTest, GillCoefficientsAdvanceAConstantSlopeByStepTimesSlope) {
     // No inertia and no friction: P stays put, so dQ/dx is the same in all four stages.
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.density = 0;
     const TManifoldConstants c = MakeManifoldConstants(p);
     TSegmentProperties segment = DefaultStationOne();
@@ -93,7 +93,7 @@ TEST_F(EngineTest, GillCoefficientsAdvanceAConstantSlopeByStepTimesSlope) {
 }
 
 TEST_F(EngineTest, SweepWritesTheFarStationsAndLeavesTheEntrance) {
-    const TAnalysisParameters p = DefaultParameters();
+    const TAnalysisParameters p = DefaultCase();
     TFlowSolution s;
     BuildDieProfile(p, s);
     InitialShearAndViscosity(p, s);
@@ -118,7 +118,7 @@ struct SweepFaultCase {
 class SweepFaults : public EngineTest, public ::testing::WithParamInterface<SweepFaultCase> {};
 
 TEST_P(SweepFaults, EndTheSweep) {
-    const TAnalysisParameters good = DefaultParameters();
+    const TAnalysisParameters good = DefaultCase();
     TFlowSolution s;
     BuildDieProfile(good, s);
     InitialShearAndViscosity(good, s);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SweepFaults, ::testing::Values(
 // Two cases' first guesses, ready to sweep: the default case (1/n = 2 is whole)
 // and one with n = 0.4 (1/n through the logarithm).
 struct TwoCases {
-    TAnalysisParameters parameters[2] = {DefaultParameters(), DefaultParameters()};
+    TAnalysisParameters parameters[2] = {DefaultCase(), DefaultCase()};
     TFlowSolution solutions[2];
     TwoCases() {
         parameters[1].powerLawIndex = 0.4;

@@ -10,8 +10,9 @@
 #include <cmath>
 
 #include "ModelCases.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "engine/ManifoldEquations.h"
+#include "engine/StepsForTests.h"
 #include "model/CavityEquations.h"
 #include "model/GeneralSolve.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/CalculationRun.h"
+#include "run/DefaultCase.h"
 #include "textfiles/NumberText.h"
 #include "tests/core/support/SeparatorGuard.h"
 #include "tests/core/support/TempDirectory.h"

@@ -31,7 +31,7 @@ TEST(FullPrecisionEntryTexts, UseTheProgramsDecimalSeparator) {
 }
 
 TEST(FullPrecisionEntryTexts, KeepTheResultFileName) {
-    TAnalysisParameters parameters = testing::DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.resultFileName = "design.txt";
     const TEntryTexts texts = FullPrecisionEntryTexts(parameters);
     EXPECT_EQ(texts[1], "0.1");
@@ -47,7 +47,7 @@ TEST(ReadBackCase, IsAFixedPointWithinOneUnitInTheLastPlace) {
         testing::SeparatorGuard guard(separator);
         std::mt19937_64 random(8);
         std::uniform_real_distribution<double> decades(-3, 4);
-        TAnalysisParameters parameters = testing::DefaultParameters();
+        TAnalysisParameters parameters = DefaultCase();
         parameters.taperFactor = 0.002679454014727289;
         int moved = 0;
         for (int round = 0; round < 2000; ++round) {
@@ -67,7 +67,7 @@ TEST(ReadBackCase, IsAFixedPointWithinOneUnitInTheLastPlace) {
 }
 
 TEST(ReadBackCase, RefusesAValueThatIsNotFinite) {
-    TAnalysisParameters parameters = testing::DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.density = INFINITY;
     EXPECT_THROW(ReadBackCase(parameters), EFluvaneError);
 }

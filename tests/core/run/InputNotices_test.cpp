@@ -23,7 +23,7 @@ struct NoticeCase {
 class ImpossibleInputs : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(ImpossibleInputs, GetOneNoticeEach) {
-    TAnalysisParameters parameters = testing::DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.*GetParam().field = GetParam().value;
     const std::vector<std::string> expected =
         GetParam().notice ? std::vector<std::string>{GetParam().notice} : std::vector<std::string>{};
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImpossibleInputs, ::testing::Values(
 
 TEST(ImpossibleInputNotices, FollowTheEntryOrderAndTheDecimalSeparator) {
     testing::SeparatorGuard comma(',');
-    TAnalysisParameters parameters = testing::DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.inletFlowRate = -33;
     parameters.slotGap = -0.0254;
     const std::vector<std::string> notices = ImpossibleInputNotices(parameters);

@@ -13,7 +13,6 @@
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 using testing::RelativelyNear;
 
 struct Geometry {
@@ -30,7 +29,7 @@ constexpr Geometry kGeometries[] = {
 };
 
 TAnalysisParameters CaseOf(const Geometry& g, double n) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.entranceArea = g.Ain;
     p.entrancePerimeter = g.Pein;
     p.entranceSlotLength = g.Lin;
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Geometries, UniformFlowDesign, ::testing::ValuesIn(AllD
 // η0, γ0 and Qin cancel out of the rule: one die serves every flow rate and
 // consistency of the fluid it was designed for, as long as inertia is small.
 TEST(UniformFlowDesign, HoldsOverFlowRatesAndConsistencies) {
-    const TAnalysisParameters p = DefaultParameters();
+    const TAnalysisParameters p = DefaultCase();
     const TUniformFlowDesign design = DesignUniformFlow(p);
     ASSERT_TRUE(design.exists);
     TAnalysisParameters other = p;
@@ -124,7 +123,7 @@ TEST(UniformFlowDesign, NoneForInputsTheRuleCannotUse) {
         {&TAnalysisParameters::frictionShapeFactor, 0, "lambda"},
     };
     for (const auto& c : cases) {
-        TAnalysisParameters p = DefaultParameters();
+        TAnalysisParameters p = DefaultCase();
         p.*c.field = c.value;
         const TUniformFlowDesign design = DesignUniformFlow(p);
         EXPECT_FALSE(design.exists) << c.name;

@@ -13,7 +13,6 @@
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 
 constexpr int kGridSide = 41;
 
@@ -22,7 +21,7 @@ int Input(const char* name) { return *ParameterIndexByShortName(name); }
 // The default case, with its inertia, over the given inputs.
 TOptimiseProblem Problem(std::vector<TBoundsAxis> axes, std::optional<double> maxEntrancePressure = std::nullopt) {
     TOptimiseProblem problem;
-    problem.base = DefaultParameters();
+    problem.base = DefaultCase();
     problem.axes = std::move(axes);
     problem.maxEntrancePressure = maxEntrancePressure;
     return problem;

@@ -16,7 +16,6 @@
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 
 TSweepAxis Axis(const char* name, std::vector<double> values) {
     return {*ParameterIndexByShortName(name), std::move(values)};
@@ -37,7 +36,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }
 
 TEST(SweepGrid, FirstAxisVariesSlowest) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", {10, 20}), Axis("gamma", {0.1, 0.2, 0.3})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", {10, 20}), Axis("gamma", {0.1, 0.2, 0.3})}};
     ASSERT_EQ(grid.CaseCount(), 6u);
     const double expected[6][2] = {{10, 0.1}, {10, 0.2}, {10, 0.3}, {20, 0.1}, {20, 0.2}, {20, 0.3}};
     for (std::size_t index = 0; index < 6; ++index) {
@@ -52,7 +51,7 @@ TEST(SweepGrid, FirstAxisVariesSlowest) {
 // the workers interleave: each case's figures are those of the case solved alone
 // in a fresh solution, so no worker ever sees another's fault or leftovers.
 TEST(Sweep, FiguresDoNotDependOnThreadsAndFaultsStayInTheirCase) {
-    const TSweepGrid grid{DefaultParameters(),
+    const TSweepGrid grid{DefaultCase(),
                           {Axis("gamma", {0.1, 0.3, 0.5, 0.7}),
                            Axis("Pein", {6.14, 0, 5.0}),         // 0: division by zero
                            Axis("W", {66, 0, 40}),               // 0: invalid operation
@@ -92,7 +91,7 @@ class CaseKeeps : public ::testing::TestWithParam<SolvedCase> {};
 
 TEST_P(CaseKeeps, TheFiguresOfItsEnd) {
     const SolvedCase& c = GetParam();
-    TAnalysisParameters parameters = DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.*kParameterFields[*ParameterIndexByShortName(c.input)] = c.value;
     auto solution = std::make_unique<TFlowSolution>();
     const TCaseFigures f = SolveCase(parameters, *solution);
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, CaseKeeps, ::testing::Values(
     SolvedCase{"too small an entrance", "Ain", 0.3, CaseOutcome::NotConverged, 40, ""}));
 
 TEST(Sweep, ProgressCountsEveryCaseOnceInOrder) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("gamma", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("gamma", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})}};
     std::vector<std::size_t> calls;
     TStudyOptions options;
     options.threads = 3;
@@ -126,7 +125,7 @@ TEST(Sweep, ProgressCountsEveryCaseOnceInOrder) {
 }
 
 TEST(Sweep, CancellationLeavesTheRestNotRun) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", std::vector<double>(40, 33.0))}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", std::vector<double>(40, 33.0))}};
     std::stop_source stop;
     TStudyOptions options;
     options.threads = 2;
@@ -148,7 +147,7 @@ TEST(Sweep, CancellationLeavesTheRestNotRun) {
 // One die over the flow rates and fluids it will meet: the worst converged
 // case, with the failed ones counted apart and never taken for the worst.
 TEST(OperatingRange, WorstConvergedCaseAndFailuresApart) {
-    const TSweepGrid grid{DefaultParameters(), {Axis("Qin", {10, 33, 60}), Axis("n", {0.3, 0.5, 0, 1})}};
+    const TSweepGrid grid{DefaultCase(), {Axis("Qin", {10, 33, 60}), Axis("n", {0.3, 0.5, 0, 1})}};
     TStudyOptions options;
     options.threads = 2;
     const std::vector<TCaseFigures> figures = RunSweep(grid, options);

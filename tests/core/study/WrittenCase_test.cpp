@@ -13,7 +13,6 @@
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 
 TEST(WrittenValue, AValueWrittenShortestReadsBackAsItself) {
     for (double value : {0.1, 0.5, -0.0, 66.0, 3.0, 0.0254, 1e-3}) {
@@ -31,11 +30,11 @@ TEST(WrittenValue, AValueWhoseTextCannotBeReadStaysAsItIs) {
 // nothing, and the figures are those of a solve of the case.
 TEST(SolveAsWritten, TheDefaultCaseKeepsItsValuesAndFigures) {
     auto workspace = std::make_unique<TFlowSolution>();
-    const TWrittenCase written = SolveAsWritten(DefaultParameters(), *workspace);
+    const TWrittenCase written = SolveAsWritten(DefaultCase(), *workspace);
     for (int k = 0; k < kParameterCount; ++k)
-        EXPECT_EQ(written.parameters.*kParameterFields[k], DefaultParameters().*kParameterFields[k]) << k;
+        EXPECT_EQ(written.parameters.*kParameterFields[k], DefaultCase().*kParameterFields[k]) << k;
     auto fresh = std::make_unique<TFlowSolution>();
-    const TCaseFigures solved = SolveCase(DefaultParameters(), *fresh);
+    const TCaseFigures solved = SolveCase(DefaultCase(), *fresh);
     EXPECT_EQ(written.figures.outcome, CaseOutcome::Converged);
     EXPECT_EQ(written.figures.sweeps, solved.sweeps);
     EXPECT_EQ(written.figures.uniformity, solved.uniformity);
@@ -45,7 +44,7 @@ TEST(SolveAsWritten, TheDefaultCaseKeepsItsValuesAndFigures) {
 // Only the inputs listed are written; one that cannot be (NaN here) is refused
 // when the whole case is written, and left alone when it is not listed.
 TEST(SolveAsWritten, OnlyTheListedInputsAreWritten) {
-    TAnalysisParameters parameters = DefaultParameters();
+    TAnalysisParameters parameters = DefaultCase();
     parameters.density = std::numeric_limits<double>::quiet_NaN();
     auto workspace = std::make_unique<TFlowSolution>();
     EXPECT_THROW(SolveAsWritten(parameters, *workspace), EFluvaneError);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AnalysisParameters.h"
+#include "run/DefaultCase.h"
 #include "textfiles/DataFile.h"
 #include "textfiles/DataFileText.h"
 

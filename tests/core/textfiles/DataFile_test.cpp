@@ -221,7 +221,7 @@ TEST_F(DataFileOnDisk, ReadsAnEmptyFileAsEmptyLines) {
 // A result file starts with an empty line and is rejected; its parameter lines
 // saved alone are a data file that gives back the values as written.
 TEST_F(DataFileOnDisk, TakesTheInputSectionOfAResultFileButNotTheWholeFile) {
-    const TAnalysisParameters parameters = testing::DefaultParameters();
+    const TAnalysisParameters parameters = DefaultCase();
     ASSERT_TRUE(WriteInputData(parameters));
     ASSERT_TRUE(WriteResults(parameters, TFlowSolution{}, SolveOutcome::Converged));
 

@@ -17,7 +17,7 @@
 
 #include "engine/DieProfile.h"
 #include "tests/core/engine/EngineTestSupport.h"
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 #include "textfiles/ResultFile.h"
 #include "textfiles/ResultFileLines.h"
 #include "textfiles/ResultFileReader.h"
@@ -106,7 +106,7 @@ void ExpectValuesAsPrinted(const TResultRecord& record, const WrittenCase& c) {
 
 WrittenCase Solved(double entranceArea) {
     WrittenCase c;
-    c.parameters = testing::DefaultParameters();
+    c.parameters = DefaultCase();
     c.parameters.entranceArea = entranceArea;
     c.outcome = SolveManifold(c.parameters, c.solution);
     return c;

@@ -105,7 +105,7 @@ const std::string kPressureLabel = Spaced({"Entrance", "pressure", "(MPa)", "="}
 const std::string kUniformityLabel = Spaced({"Uniformity", "(-)", "="}, {3, 1, 11, 2});
 
 TAnalysisParameters DefaultParameters(const std::string& fileName) {
-    TAnalysisParameters p = testing::DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.resultFileName = fileName;
     return p;
 }

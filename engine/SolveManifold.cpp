@@ -1,4 +1,4 @@
-#include "engine/EntrancePressureIteration.h"
+#include "engine/SolveManifold.h"
 
 #include <cmath>
 
@@ -8,63 +8,116 @@
 #include "engine/FloatingPointFaults.h"
 #include "engine/FluidModel.h"
 #include "engine/ManifoldEquations.h"
+#include "engine/StepArithmetic.h"
 
 namespace fluvane {
 
 namespace {
 
+using X = TCheckedExtended;
+
+// The formulas over the step's number type (StepArithmetic.h).
+
 // The entrance pressure that drives the even share of flow per unit width
-// through the first station's slot with the first guess's slot viscosity.
+// through the first station's slot with the first guess's slot viscosity:
+// P0 = ((ΔQ1 / Δx) · 12 · η_s1 / H³) · Ls1.
+template <class Real>
+double FirstGuessEntrancePressureOf(const TFlowSolution& s, double dx) {
+    const Real H = s.H[1];
+    const Real flowPerWidth = s.DelQ[1] / Real(dx);
+    const Real viscosityTerm = 12 * Real(s.VISs[1]);
+    const Real numerator = flowPerWidth * viscosityTerm;
+    const Real gapCubed = (H * H) * H;
+    const double t = Stored(numerator / gapCubed);
+    return Stored(Real(t) * s.Ls[1]);
+}
+
+// Where the straight line through the two bracket sides crosses zero remainder.
+template <class Real>
+double SecantEntrancePressureOf(double surplusRemainder, double surplusPressure, double deficitRemainder,
+                                double deficitPressure) {
+    const Real rise = Real(surplusRemainder) - deficitRemainder;
+    const Real run = Real(surplusPressure) - deficitPressure;
+    const double slope = Stored(rise / run);
+    const double intercept = Stored(surplusRemainder - Real(slope) * surplusPressure);
+    return Stored(-Real(intercept) / slope);
+}
+
+// A plain step of the entrance pressure, up or down by a fraction of the first guess.
+template <class Real>
+double SteppedEntrancePressureOf(double pressure, double initialEntrancePressure, double stepFraction, bool upward) {
+    const Real step = Real(initialEntrancePressure) * stepFraction;
+    return Stored(upward ? pressure + step : pressure - step);
+}
+
+// Population standard deviation of values[1..count] about mean; the sum of
+// squares is kept as a double.
+template <class Real>
+double StandardDeviationOf(int count, const double* values, double mean) {
+    double sum = 0;
+    for (int i = 1; i <= count; ++i) {
+        const Real deviation = Real(values[i]) - mean;
+        sum = Stored(sum + deviation * deviation);
+    }
+    return Stored(Sqrt(Real(sum) / count));
+}
+
+// The outflows' deviations from the even share, in %, their standard deviation
+// and the uniformity 1 − σ / mean.
+template <class Real>
+void UniformityOf(const TAnalysisParameters& p, TFlowSolution& s) {
+    const Real evenShare = Real(p.inletFlowRate) / kSegmentCount;
+    for (int i = 1; i <= kSegmentCount; ++i) s.QDiff[i] = Stored((s.DelQ[i] / evenShare - 1) * 100);
+    Real sum = 0;
+    for (int i = 1; i <= kSegmentCount; ++i) sum = sum + s.DelQ[i];
+    const double mean = Stored(sum / kSegmentCount);
+    LookAtFlags<Real>();
+    s.outflowStdDev = StandardDeviationOf<Real>(kSegmentCount, s.DelQ.data(), mean);
+    LookAtFlags<Real>();
+    s.uniformity = Stored(1 - Real(s.outflowStdDev) / mean);
+    LookAtFlags<Real>();
+}
+
 double FirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
     const TFaultReplayScope replay([&] { ReplayFirstGuessEntrancePressure(s, dx); });
-    const long double H = s.H[1];
-    const double t = ((s.DelQ[1] / static_cast<long double>(dx)) * (12 * static_cast<long double>(s.VISs[1]))) / (H * H * H);
-    const double P0 = static_cast<long double>(t) * s.Ls[1];
+    const double P0 = FirstGuessEntrancePressureOf<long double>(s, dx);
     RaiseOnArithmeticFault();
     return P0;
 }
 
-// Where the straight line through the two bracket sides crosses zero remainder.
 double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
     const TFaultReplayScope replay([&] {
         ReplaySecantEntrancePressure(surplus.remainder, surplus.pressure, deficit.remainder, deficit.pressure);
     });
-    const double slope = (static_cast<long double>(surplus.remainder) - deficit.remainder) /
-                         (static_cast<long double>(surplus.pressure) - deficit.pressure);
-    const double intercept = surplus.remainder - static_cast<long double>(slope) * surplus.pressure;
-    const double pressure = -static_cast<long double>(intercept) / slope;
+    const double pressure = SecantEntrancePressureOf<long double>(surplus.remainder, surplus.pressure,
+                                                                  deficit.remainder, deficit.pressure);
     RaiseOnArithmeticFault();
     return pressure;
 }
 
-// A plain step of the entrance pressure, up or down by a fraction of the first guess.
 double SteppedEntrancePressure(double pressure, double initialEntrancePressure, double stepFraction, bool upward) {
     const TFaultReplayScope replay([&] {
         ReplaySteppedEntrancePressure(pressure, initialEntrancePressure, stepFraction, upward);
     });
-    const long double step = static_cast<long double>(initialEntrancePressure) * stepFraction;
-    const double stepped = upward ? pressure + step : pressure - step;
+    const double stepped = SteppedEntrancePressureOf<long double>(pressure, initialEntrancePressure, stepFraction, upward);
     RaiseOnArithmeticFault();
     return stepped;
 }
 
 // The remainder as a fraction of the inlet flow, for the convergence test.
+template <class Real>
+Real RemainderRatioOf(double remainder, long double inletFlowRate) {
+    return Real(remainder) / inletFlowRate;
+}
+
 long double RemainderRatio(double remainder, long double inletFlowRate) {
     const TFaultReplayScope replay([&] { ReplayRemainderRatio(remainder, inletFlowRate); });
-    return Checked(remainder / inletFlowRate);
+    return Checked(RemainderRatioOf<long double>(remainder, inletFlowRate));
 }
 
 void ComputeUniformity(const TAnalysisParameters& parameters, TFlowSolution& s) {
     const TFaultReplayScope replay([&] { ReplayUniformity(parameters, s); });
-    const long double evenShare = static_cast<long double>(parameters.inletFlowRate) / kSegmentCount;
-    for (int i = 1; i <= kSegmentCount; ++i) s.QDiff[i] = (s.DelQ[i] / evenShare - 1) * 100;
-    long double sum = 0;
-    for (int i = 1; i <= kSegmentCount; ++i) sum = sum + s.DelQ[i];
-    const double mean = sum / kSegmentCount;
-    RaiseOnArithmeticFault();
-    s.outflowStdDev = StandardDeviation(kSegmentCount, s.DelQ.data(), mean);
-    s.uniformity = 1 - static_cast<long double>(s.outflowStdDev) / mean;
-    RaiseOnArithmeticFault();
+    UniformityOf<long double>(parameters, s);
 }
 
 // A solve that gave up reports the uniformity of its last sweep when it can be
@@ -150,14 +203,36 @@ SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution&
 
 double StandardDeviation(int count, const double* values, double mean) {
     const TFaultReplayScope replay([&] { ReplayStandardDeviation(count, values, mean); });
-    double sum = 0;
-    for (int i = 1; i <= count; ++i) {
-        const long double deviation = static_cast<long double>(values[i]) - mean;
-        sum = sum + deviation * deviation;
-    }
-    const double deviation = std::sqrt(sum / static_cast<long double>(count));
+    const double deviation = StandardDeviationOf<long double>(count, values, mean);
     RaiseOnArithmeticFault();
     return deviation;
+}
+
+double ReplayFirstGuessEntrancePressure(const TFlowSolution& s, double dx) {
+    return FirstGuessEntrancePressureOf<X>(s, dx);
+}
+
+double ReplaySecantEntrancePressure(double surplusRemainder, double surplusPressure, double deficitRemainder,
+                                    double deficitPressure) {
+    return SecantEntrancePressureOf<X>(surplusRemainder, surplusPressure, deficitRemainder, deficitPressure);
+}
+
+long double ReplayRemainderRatio(double remainder, long double inletFlowRate) {
+    return ValueOf(RemainderRatioOf<X>(remainder, inletFlowRate));
+}
+
+double ReplaySteppedEntrancePressure(double pressure, double initialEntrancePressure, double stepFraction,
+                                     bool upward) {
+    return SteppedEntrancePressureOf<X>(pressure, initialEntrancePressure, stepFraction, upward);
+}
+
+TFlowSolution ReplayUniformity(const TAnalysisParameters& parameters, TFlowSolution s) {
+    UniformityOf<X>(parameters, s);
+    return s;
+}
+
+double ReplayStandardDeviation(int count, const double* values, double mean) {
+    return StandardDeviationOf<X>(count, values, mean);
 }
 
 }  // namespace fluvane

@@ -1,17 +1,16 @@
+#include "engine/SolveManifold.h"
 #include "tests/core/engine/EngineTestSupport.h"
-#include "engine/EntrancePressureIteration.h"
 
 namespace fluvane {
 namespace {
 
-using testing::DefaultParameters;
 using testing::EngineTest;
 using testing::RelativelyNear;
 
 TEST_F(EngineTest, DefaultCaseConvergesInTheSixthSweep) {
     TFlowSolution s;
     TIterationHistory history;
-    ASSERT_EQ(SolveManifold(DefaultParameters(), s, &history), SolveOutcome::Converged);
+    ASSERT_EQ(SolveManifold(DefaultCase(), s, &history), SolveOutcome::Converged);
 
     EXPECT_TRUE(RelativelyNear(history.initialEntrancePressure, 161081.05, 1e-7));
     ASSERT_EQ(history.sweepCount, 6);
@@ -34,7 +33,7 @@ TEST_F(EngineTest, DefaultCaseConvergesInTheSixthSweep) {
 
 TEST_F(EngineTest, ConvergedOutflowsAddUpToTheInletFlow) {
     TFlowSolution s;
-    SolveManifold(DefaultParameters(), s);
+    SolveManifold(DefaultCase(), s);
     EXPECT_EQ(s.Q[1], 33.0);
     long double sum = 0;
     for (int i = 1; i <= kSegmentCount; ++i) sum += s.DelQ[i];
@@ -56,7 +55,7 @@ class GivingUp : public EngineTest, public ::testing::WithParamInterface<OneSide
 // Without a bracket the entrance pressure moves monotonically: 9 steps of 0.1 P0,
 // then 10 each of 0.01, 0.001 and 0.0001 P0, and sweep 40 is the last.
 TEST_P(GivingUp, AfterFortySweepsOfOneSign) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.entranceArea = GetParam().entranceArea;
     p.endSlotLength = GetParam().endSlotLength;
     TFlowSolution s;
@@ -94,7 +93,7 @@ class GivingUpWithoutFlow : public EngineTest, public ::testing::WithParamInterf
 // figures are 0/0. The solve still gives up like any other, and those figures
 // keep what they held before it.
 TEST_P(GivingUpWithoutFlow, KeepsTheEarlierUniformityFigures) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.inletFlowRate = 0;
     p.powerLawIndex = GetParam();
     TFlowSolution s;
@@ -112,7 +111,7 @@ TEST_P(GivingUpWithoutFlow, KeepsTheEarlierUniformityFigures) {
 INSTANTIATE_TEST_SUITE_P(PowerLawIndex, GivingUpWithoutFlow, ::testing::Values(1.0, 1.5, 2.0, 3.0));
 
 TEST_F(EngineTest, GivingUpWithBracketsInBetween) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.frictionShapeFactor = 10000;
     TFlowSolution s;
     TIterationHistory history;
@@ -137,13 +136,13 @@ struct SolveFaultCase {
 class SolveFaults : public EngineTest, public ::testing::WithParamInterface<SolveFaultCase> {};
 
 TEST_P(SolveFaults, EndTheSolveWithTheirMessage) {
-    TAnalysisParameters p = DefaultParameters();
+    TAnalysisParameters p = DefaultCase();
     p.*GetParam().field = GetParam().value;
     if (GetParam().field == &TAnalysisParameters::entranceSlotLength) p.endSlotLength = 0;
     TFlowSolution s;
     EXPECT_EQ(testing::MathErrorMessage([&] { SolveManifold(p, s); }), GetParam().expectedMessage);
     // The next solve starts clean.
-    EXPECT_EQ(SolveManifold(DefaultParameters(), s), SolveOutcome::Converged);
+    EXPECT_EQ(SolveManifold(DefaultCase(), s), SolveOutcome::Converged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveFaults, ::testing::Values(
