@@ -6,7 +6,7 @@ includes which, checked against the layers.
 
 Prints one line per module with the modules it includes, then every rule an
 include breaks, and exits 1 if there is one. With --modules, ui/ is drawn as
-one module and its rooms are not checked (the test the build runs).
+one module and its rooms are not checked; the build's test runs the full check.
 
 - arrows only downward through the layers
       ui, cli, python  ->  study, run  ->  textfiles, engine, model

@@ -20,7 +20,7 @@
 #include <QTest>
 
 #include "ui/studies/DesignStudyDialog.h"
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/form/FormCase.h"
 #include "tests/ui/FrameTestSupport.h"
 #include "engine/ParameterNames.h"

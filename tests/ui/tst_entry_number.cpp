@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "textfiles/DecimalSeparator.h"
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "study/DesignRule.h"
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/form/FormCase.h"
 #include "tests/ui/FrameTestSupport.h"
 #include "ui/studies/OptimiseDialog.h"
@@ -216,7 +216,7 @@ private slots:
     void theUniformFlowDesignLoadsGammaAndLend() {
         TFrameFixture f;
         const QStringList before = FieldTexts(f.form);
-        TUniformFlowDialog dialog(f.frame);
+        TUniformFlowDialog dialog(f.frame, &f.frame);
         QVERIFY(dialog.LoadButton()->isEnabled());
         const fluvane::TUniformFlowDesign design = fluvane::DesignUniformFlow(*ReadFormCase(f.form).shown);
         QVERIFY(std::abs(dialog.Designed()->taperFactor - design.taperFactor) <= 1e-16);
@@ -246,7 +246,7 @@ private slots:
     // significant digits.
     void theWindowGivesTheFiguresTheCommandLinePrints() {
         TFrameFixture f;
-        TUniformFlowDialog dialog(f.frame);
+        TUniformFlowDialog dialog(f.frame, &f.frame);
         const QString text = dialog.Text()->text();
         QVERIFY2(text.contains(QStringLiteral("without inertia (α = 0)</td><td>converged, uniformity 0.99988, "
                                               "entrance pressure 0.186088 MPa (27 sweeps)</td>")),
@@ -286,7 +286,7 @@ private slots:
         TFrameFixture f;
         f.form.EntryFields()[field]->setText(text);
         const QStringList before = FieldTexts(f.form);
-        TUniformFlowDialog dialog(f.frame);
+        TUniformFlowDialog dialog(f.frame, &f.frame);
         QVERIFY(!dialog.LoadButton()->isEnabled());
         QVERIFY(!dialog.Designed());
         QVERIFY2(dialog.Text()->text().startsWith(start), qPrintable(dialog.Text()->text()));

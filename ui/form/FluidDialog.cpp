@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
 #include "ui/common/Palette.h"

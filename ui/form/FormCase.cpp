@@ -1,18 +1,13 @@
 #include "ui/form/FormCase.h"
 
 #include <QLineEdit>
-#include <memory>
 
-#include "run/CalculationRun.h"
-#include "study/CaseFigures.h"
-#include "ui/form/EntryNumber.h"
 #include "engine/Errors.h"
-#include "ui/form/Form1.h"
-#include "engine/FlowSolution.h"
 #include "engine/ParameterNames.h"
+#include "run/CalculationRun.h"
 #include "textfiles/DecimalSeparator.h"
-#include "ui/viewer/ResultText.h"
-#include "ui/studies/StudyResultText.h"
+#include "ui/common/EntryNumber.h"
+#include "ui/form/Form1.h"
 
 namespace {
 
@@ -37,11 +32,4 @@ TFormCase ReadFormCase(const TForm1& form) {
     fluvane::TAnalysisParameters read;
     fluvane::ReadInputs(texts, separator, read);
     return {read, fluvane::ReadBackCase(read, separator), QString()};
-}
-
-QString EntrancePressureCapText(const fluvane::TAnalysisParameters& parameters) {
-    auto solution = std::make_unique<fluvane::TFlowSolution>();
-    const fluvane::TCaseFigures figures = fluvane::SolveCase(parameters, *solution);
-    if (figures.outcome != fluvane::CaseOutcome::Converged) return QString();
-    return DisplayNumber(figures.entrancePressure / kPascalsPerMegapascal, 2);
 }

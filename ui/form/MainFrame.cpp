@@ -10,12 +10,13 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/browser/FileListItemPath.h"
 #include "ui/form/FluidDialog.h"
 #include "ui/common/Icons.h"
 #include "ui/form/Form1.h"
+#include "ui/form/FormCase.h"
 #include "engine/ParameterNames.h"
 #include "textfiles/ResultFile.h"
 #include "ui/viewer/ResultViewer.h"

@@ -58,7 +58,7 @@ public:
     // Writes the case's inputs at the given indices into their fields, greyed
     // ones included, as full-precision texts, and shows note in the status bar.
     void LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
-                    const QString& note);
+                    const QString& note) override;
     // All fourteen of them.
     void LoadCase(const fluvane::TAnalysisParameters& parameters, const QString& note) override;
     // η0, γ0, n, λ in the order of the fluid dialog.

@@ -158,7 +158,7 @@ void TMainFrame::DesignStudyClick() { ShowStudyDialog<TDesignStudyDialog>(*this)
 void TMainFrame::OptimiseClick() { ShowStudyDialog<TOptimiseDialog>(*this); }
 
 void TMainFrame::UniformFlowDesignClick() {
-    TUniformFlowDialog dialog(*this);
+    TUniformFlowDialog dialog(*this, this);
     dialog.exec();
 }
 

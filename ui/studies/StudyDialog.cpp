@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/form/FormCase.h"
+#include "ui/studies/EntrancePressureCap.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/studies/StudyInputRow.h"
 #include "ui/studies/StudyRunBar.h"

@@ -8,8 +8,7 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "ui/form/EntryNumber.h"
-#include "ui/form/FormCase.h"
+#include "ui/common/EntryNumber.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"

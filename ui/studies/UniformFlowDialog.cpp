@@ -9,14 +9,13 @@
 #include "study/CaseFigures.h"
 #include "study/DesignRule.h"
 #include "study/WrittenCase.h"
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 #include "engine/FlowSolution.h"
-#include "ui/form/FormCase.h"
-#include "ui/form/MainFrame.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
 #include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
+#include "ui/studies/StudyHost.h"
 #include "ui/studies/StudyResultText.h"
 #include "textfiles/DecimalSeparator.h"
 
@@ -29,8 +28,8 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 }  // namespace
 
-TUniformFlowDialog::TUniformFlowDialog(TMainFrame& frame)
-    : QDialog(&frame), frame_(frame), text_(new QLabel(this)),
+TUniformFlowDialog::TUniformFlowDialog(TStudyHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), text_(new QLabel(this)),
       load_(new QPushButton(QStringLiteral("&Load γ and Lend into the Form"), this)) {
     setObjectName(QStringLiteral("UniformFlowDialog"));
     setWindowTitle(QStringLiteral("Uniform-Flow Design"));
@@ -56,7 +55,7 @@ TUniformFlowDialog::TUniformFlowDialog(TMainFrame& frame)
 
 void TUniformFlowDialog::Design() {
     load_->setEnabled(false);
-    const TFormCase formCase = ReadFormCase(frame_.Form());
+    const TFormCase formCase = host_.ShownCase();
     QPalette palette = text_->palette();
     palette.setColor(QPalette::WindowText, WarningColour(this->palette()));
     if (!formCase.shown) {
@@ -105,8 +104,8 @@ void TUniformFlowDialog::Design() {
 
 void TUniformFlowDialog::Load() {
     if (!designed_) return;
-    frame_.LoadInputs(*designed_, {kTaperFactor, kEndSlotLength},
-                      QStringLiteral("Loaded %1, %2 from the uniform-flow design.")
-                          .arg(ParameterValueText(kTaperFactor, designed_->taperFactor),
-                               ParameterValueText(kEndSlotLength, designed_->endSlotLength)));
+    host_.LoadInputs(*designed_, {kTaperFactor, kEndSlotLength},
+                     QStringLiteral("Loaded %1, %2 from the uniform-flow design.")
+                         .arg(ParameterValueText(kTaperFactor, designed_->taperFactor),
+                              ParameterValueText(kEndSlotLength, designed_->endSlotLength)));
 }

@@ -12,14 +12,14 @@
 
 class QLabel;
 class QPushButton;
-class TMainFrame;
+class TStudyHost;
 
 class TUniformFlowDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Designs at once, from the form as it is.
-    explicit TUniformFlowDialog(TMainFrame& frame);
+    // Designs at once, from the form of host as it is.
+    TUniformFlowDialog(TStudyHost& host, QWidget* parent);
 
     // The case the form will hold once γ and Lend are loaded, if there is a design.
     const std::optional<fluvane::TAnalysisParameters>& Designed() const { return designed_; }
@@ -32,7 +32,7 @@ public:
 private:
     void Design();
 
-    TMainFrame& frame_;
+    TStudyHost& host_;
     QLabel* text_;
     QPushButton* load_;
     std::optional<fluvane::TAnalysisParameters> designed_;

@@ -7,15 +7,13 @@
 #include "engine/ParameterNames.h"
 #include "run/CalculationRun.h"
 #include "run/DefaultCase.h"
-#include "tests/core/support/SeparatorGuard.h"
 
 namespace fluvane {
 namespace {
 
 TEST(DefaultCase, IsWhatTheRunReadsFromTheDefaultTexts) {
-    const testing::SeparatorGuard point('.');
     TAnalysisParameters read;
-    ReadInputs(kDefaultEntryTexts, read);
+    ReadInputs(kDefaultEntryTexts, '.', read);
     const TAnalysisParameters numbers = DefaultCase();
     for (int k = 0; k < kParameterCount; ++k) {
         EXPECT_EQ(numbers.*kParameterFields[k], read.*kParameterFields[k]) << kParameterNames[k].shortName;

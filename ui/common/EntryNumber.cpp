@@ -1,4 +1,4 @@
-#include "ui/form/EntryNumber.h"
+#include "ui/common/EntryNumber.h"
 
 #include "run/CalculationRun.h"
 #include "engine/Errors.h"
