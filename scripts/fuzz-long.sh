@@ -24,7 +24,7 @@ seconds=${1:-300}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [SECONDS] [TARGET...]" >&2; exit 2; }
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip fuzz_result_file)
+[[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip fuzz_result_file fuzz_case_file)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"

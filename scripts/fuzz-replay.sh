@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
-targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip fuzz_result_file)
+targets=(fuzz_parse_number fuzz_data_file fuzz_format_round_trip fuzz_result_file fuzz_case_file)
 binaries=build/fuzz/fuzz
 
 cmake --preset fuzz
