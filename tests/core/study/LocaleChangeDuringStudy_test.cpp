@@ -17,6 +17,7 @@
 
 #include "engine/ParameterNames.h"
 #include "run/CalculationRun.h"
+#include "run/DefaultCase.h"
 #include "study/Optimiser.h"
 #include "study/WrittenCase.h"
 #include "tests/core/engine/EngineTestSupport.h"
@@ -59,7 +60,7 @@ struct TSearchOutcome {
 
 TSearchOutcome SearchAsTheWindowDoes(char separator) {
     TOptimiseProblem problem;
-    problem.base = testing::DefaultParameters();
+    problem.base = DefaultCase();
     problem.axes = {{*ParameterIndexByShortName("gamma"), 0.05, 0.6}};
     problem.solvesPerStart = 15;
     TSearchOutcome outcome;
