@@ -83,7 +83,8 @@ bool OutputsAreApart(const std::string& input, const std::vector<TNamedOutput>& 
             if (earlier.name.empty()) continue;
             const bool bothStandard = output.name == kStandardOutputName && earlier.name == kStandardOutputName;
             const bool oneStandard = output.name == kStandardOutputName || earlier.name == kStandardOutputName;
-            if (bothStandard) {
+            const std::string& named = output.name == kStandardOutputName ? earlier.name : output.name;
+            if (bothStandard || (oneStandard && NamesStandardOutput(named))) {
                 WriteMessageLine(earlier.option + " and " + output.option + " cannot both write to standard output.");
                 return false;
             }

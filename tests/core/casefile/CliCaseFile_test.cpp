@@ -198,6 +198,7 @@ TEST_F(CliCaseFileTest, CollidingOutputsAreRefusedBeforeAnythingIsWritten) {
         {"solve case.json --csv out.csv --json ./out.csv",
          "--csv and --json name the same file \"./out.csv\"; each output needs a file of its own.\n"},
         {"solve case.json --csv - --json -", "--csv and --json cannot both write to standard output.\n"},
+        {"solve case.json --csv /dev/stdout --json -", "--csv and --json cannot both write to standard output.\n"},
         {"case line3.dat -o ./line3.dat",
          "-o \"./line3.dat\" is the input file \"line3.dat\"; the input is never overwritten.\n"},
     };
