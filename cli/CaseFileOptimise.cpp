@@ -7,6 +7,7 @@
 #include "cli/CaseFileStudies.h"
 #include "cli/CaseFileSupport.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/InterruptWatch.h"
 #include "cli/ProgressBar.h"
 #include "cli/StudyCommandSupport.h"
 #include "cli/StudyJson.h"
@@ -26,11 +27,7 @@ std::optional<int> ReadBounds(const TCaseFileOptimiseRequest& request, TGeneralO
     try {
         for (const std::string& text : request.axisTexts) problem.axes.push_back(ParseNamedBoundsAxis(text));
         CheckGeneralBoundsAxes(problem);
-        if (!request.maxPressureText.empty()) {
-            const double megapascals = ParseStudyNumber(request.maxPressureText, "--max-pressure");
-            if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
-            problem.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
-        }
+        if (!request.maxPressureText.empty()) problem.maxEntrancePressure = MaxPressureFromText(request.maxPressureText);
     } catch (const EStudyInputError& error) {
         WriteMessageLine(error.message());
         return kStudyExitBadInput;
@@ -42,8 +39,8 @@ std::optional<int> ReadBounds(const TCaseFileOptimiseRequest& request, TGeneralO
 }
 
 std::string FiguresText(const TCaseFigures& figures) {
-    return "converged, uniformity " + FixedText(figures.uniformity, 6) + ", entrance pressure " +
-           FixedText(figures.entrancePressure / kPascalsPerMegapascal, 6) + " MPa";
+    return "converged, uniformity " + SixDecimals(figures.uniformity) + ", entrance pressure " +
+           SixDecimals(figures.entrancePressure / kPascalsPerMegapascal) + " MPa";
 }
 
 std::string BestText(const TGeneralOptimiseProblem& problem, const TGeneralOptimiseResult& result,
@@ -99,28 +96,35 @@ int RunCaseFileOptimise(const TCaseFileOptimiseRequest& request) {
     problem.base = *base;
     if (std::optional<int> status = ReadBounds(request, problem)) return *status;
 
+    TInterruptWatch interruptWatch;
+    TOutputTarget bestFile, jsonFile;
+    if (!bestFile.Open(output.name)) return kStudyExitNotWritten;
+    if (!json.name.empty() && !jsonFile.Open(json.name)) return kStudyExitNotWritten;
     TGeneralOptimiseResult result;
     {
         TProgressBar bar;
-        TStudyOptions options;
-        options.threads = request.threads;
-        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
-        result = OptimiseGeneral(problem, options);
+        result = OptimiseGeneral(problem, StudyOptions(request.threads, bar, interruptWatch));
     }
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
+
+    if (result.found) bestFile.Write(GeneralCaseText(result.best));
+    if (!json.name.empty()) jsonFile.Write(JsonText(problem, result, request.outputName));
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
     bool written = true;
     if (result.found) {
-        written = WriteOutput(output, GeneralCaseText(result.best));
-        if (written) (request.jsonName == "-" ? std::cerr : std::cout) << BestText(problem, result, request.outputName);
+        written = bestFile.Finish();
+        std::ostream& text = OutputsTakeStandardOutput({output, json}) ? std::cerr : std::cout;
+        if (written) text << BestText(problem, result, request.outputName);
     } else {
         WriteMessageLine("No feasible case in " + std::to_string(result.solves) +
                          " solves: every case had no steady solution" +
                          (problem.maxEntrancePressure ? " or needs an entrance pressure above " +
-                                                            FixedText(*problem.maxEntrancePressure / kPascalsPerMegapascal, 6) +
+                                                            SixDecimals(*problem.maxEntrancePressure / kPascalsPerMegapascal) +
                                                             " MPa"
                                                       : std::string()) +
                          ".");
     }
-    written = WriteOutput(json, JsonText(problem, result, request.outputName)) && written;
+    if (!json.name.empty()) written = jsonFile.Finish() && written;
     if (!written) return kStudyExitNotWritten;
     return result.found ? kStudyExitDone : kStudyExitNothingFound;
 }

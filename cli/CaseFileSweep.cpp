@@ -10,6 +10,7 @@
 #include "cli/CaseFileStudies.h"
 #include "cli/CaseFileSupport.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/InterruptWatch.h"
 #include "study/GeneralSweep.h"
 #include "study/OperatingRange.h"
 #include "cli/ProgressBar.h"
@@ -26,18 +27,18 @@ namespace {
 
 std::string NumberField(double value) { return std::isfinite(value) ? ShortestRoundTrip(value) : ""; }
 
-std::string CsvText(const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+std::string CsvHeader(const TGeneralSweepGrid& grid) {
     std::string csv;
     for (const TNamedSweepAxis& axis : grid.axes) csv += CsvField(axis.name) + ',';
-    csv += "outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,message\n";
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        for (double value : grid.ValuesAt(index)) csv += NumberField(value) + ',';
-        const TCaseFigures& f = figures[index];
-        csv += std::string(OutcomeWord(f.outcome)) + ',' + NumberField(f.entrancePressure) + ',' +
-               NumberField(f.uniformity) + ',' + NumberField(f.qDiffMin) + ',' + NumberField(f.qDiffMax) + ",," +
-               CsvField(f.message) + '\n';
-    }
-    return csv;
+    return csv + "outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,message\n";
+}
+
+std::string CsvRow(const TGeneralSweepGrid& grid, std::size_t index, const TCaseFigures& f) {
+    std::string row;
+    for (double value : grid.ValuesAt(index)) row += NumberField(value) + ',';
+    return row + std::string(OutcomeWord(f.outcome)) + ',' + NumberField(f.entrancePressure) + ',' +
+           NumberField(f.uniformity) + ',' + NumberField(f.qDiffMin) + ',' + NumberField(f.qDiffMax) + ",," +
+           CsvField(f.message) + '\n';
 }
 
 std::string ValuesText(const TGeneralSweepGrid& grid, std::size_t index) {
@@ -63,36 +64,40 @@ std::string SummaryLine(const TGeneralSweepGrid& grid, const std::vector<TCaseFi
     return line;
 }
 
-std::string JsonText(const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
-    TJson document = {{"program", "fluvane-cli"},
-                      {"version", FLUVANE_VERSION},
-                      {"command", "sweep"},
-                      {"model", "general"},
-                      {"case", TJson::parse(GeneralCaseText(grid.base))}};
-    TJson& varied = document["varied"] = TJson::array();
+// Written case by case as it is formed, the same bytes as the whole
+// document's dump(2); text that is not UTF-8 is replaced.
+void WriteJson(TOutputTarget& json, const TGeneralSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+    TJson head = {{"program", "fluvane-cli"},
+                  {"version", FLUVANE_VERSION},
+                  {"command", "sweep"},
+                  {"model", "general"},
+                  {"case", TJson::parse(GeneralCaseText(grid.base))}};
+    TJson& varied = head["varied"] = TJson::array();
     for (const TNamedSweepAxis& axis : grid.axes) varied.push_back(axis.name);
-    TJson& cases = document["cases"] = TJson::array();
+    TJsonArrayWriter cases([&json](std::string_view bytes) { json.Write(bytes); }, head, "cases",
+                           TJson::error_handler_t::replace);
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const TCaseFigures& f = figures[index];
         TJson values = TJson::object();
         const std::vector<double> at = grid.ValuesAt(index);
         for (std::size_t k = 0; k < grid.axes.size(); ++k) values[grid.axes[k].name] = at[k];
-        cases.push_back({{"values", std::move(values)},
-                         {"outcome", OutcomeWord(f.outcome)},
-                         {"message", f.message.empty() ? TJson(nullptr) : TJson(f.message)},
-                         {"entrance_pressure_Pa", NumberOrNull(f.entrancePressure)},
-                         {"uniformity", NumberOrNull(f.uniformity)},
-                         {"q_diff_min_pct", NumberOrNull(f.qDiffMin)},
-                         {"q_diff_max_pct", NumberOrNull(f.qDiffMax)}});
+        cases.Add({{"values", std::move(values)},
+                   {"outcome", OutcomeWord(f.outcome)},
+                   {"message", f.message.empty() ? TJson(nullptr) : TJson(f.message)},
+                   {"entrance_pressure_Pa", NumberOrNull(f.entrancePressure)},
+                   {"uniformity", NumberOrNull(f.uniformity)},
+                   {"q_diff_min_pct", NumberOrNull(f.qDiffMin)},
+                   {"q_diff_max_pct", NumberOrNull(f.qDiffMax)}});
     }
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
-    document["summary"] = {
+    TJson tail;
+    tail["summary"] = {
         {"converged", summary.converged},
         {"error", summary.errors},
         {"worst_uniformity", NumberOrNull(summary.worstUniformity)},
         {"worst_case_index", summary.worstCase ? TJson(*summary.worstCase) : TJson(nullptr)},
     };
-    return document.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
+    cases.Finish(tail);
 }
 
 }  // namespace
@@ -114,12 +119,9 @@ bool IsCaseFile(const std::string& path) {
 }
 
 int RunCaseFileSweep(const TCaseFileSweepRequest& request) {
-    const std::vector<TNamedOutput> outputs = {{"-o", request.csvName}, {"--json", request.jsonName}};
-    const bool jsonOnStandardOutput = request.jsonName == "-";
-    const bool writeCsv = !(jsonOnStandardOutput && request.csvName == "-");
-    if (!OutputsAreApart(request.caseFile, writeCsv ? outputs : std::vector<TNamedOutput>{outputs[1]})) {
-        return kStudyExitBadInput;
-    }
+    const TNamedOutput csvOutput{"-o", request.csvName};
+    const TNamedOutput jsonOutput{"--json", request.jsonName};
+    if (!OutputsAreApart(request.caseFile, {csvOutput, jsonOutput})) return kStudyExitBadInput;
     const std::optional<model::TGeneralCase> base = ReadCaseFile(request.caseFile);
     if (!base) return kStudyExitBadInput;
     TGeneralSweepGrid grid{*base, {}};
@@ -134,17 +136,26 @@ int RunCaseFileSweep(const TCaseFileSweepRequest& request) {
         return kStudyExitBadInput;
     }
 
+    TInterruptWatch interruptWatch;
+    TOutputTarget csv, json;
+    if (!csvOutput.name.empty() && !csv.Open(csvOutput.name)) return kStudyExitNotWritten;
+    if (!jsonOutput.name.empty() && !json.Open(jsonOutput.name)) return kStudyExitNotWritten;
     std::vector<TCaseFigures> figures;
     {
         TProgressBar bar;
-        TStudyOptions options;
-        options.threads = request.threads;
-        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
-        figures = RunGeneralSweep(grid, options);
+        figures = RunGeneralSweep(grid, StudyOptions(request.threads, bar, interruptWatch));
     }
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
+
+    if (!csvOutput.name.empty()) {
+        csv.Write(CsvHeader(grid));
+        for (std::size_t index = 0; index < figures.size(); ++index) csv.Write(CsvRow(grid, index, figures[index]));
+    }
+    if (!jsonOutput.name.empty()) WriteJson(json, grid, figures);
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
     bool written = true;
-    if (writeCsv) written = WriteOutput(outputs[0], CsvText(grid, figures)) && written;
-    written = WriteOutput(outputs[1], JsonText(grid, figures)) && written;
+    if (!csvOutput.name.empty()) written = csv.Finish() && written;
+    if (!jsonOutput.name.empty()) written = json.Finish() && written;
     WriteMessageLine(SummaryLine(grid, figures));
     return written ? kStudyExitDone : kStudyExitNotWritten;
 }

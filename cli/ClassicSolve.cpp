@@ -31,8 +31,7 @@ TInputsRead AllInputs(const TAnalysisParameters& parameters) {
 
 // The plain run's solve and messages; the error's text as the plain run shows it.
 int SolveAndExport(const TAnalysisParameters& parameters, const TClassicOutputs& outputs) {
-    const bool standardOutputTaken =
-        outputs.csv.name == kStandardOutputName || outputs.json.name == kStandardOutputName;
+    const bool standardOutputTaken = OutputsTakeStandardOutput({outputs.csv, outputs.json});
     const char separator = ProgramDecimalSeparator();
     TFlowSolution solution;
     TConsoleMessages messages(solution, standardOutputTaken ? SummaryStream::StandardError : SummaryStream::StandardOutput,

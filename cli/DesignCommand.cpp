@@ -3,8 +3,10 @@
 // as a data file.
 
 #include <string>
+#include <vector>
 
 #include "cli/ConsoleOutput.h"
+#include "cli/InterruptWatch.h"
 #include "study/DesignRule.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ShortestNumber.h"
@@ -37,7 +39,7 @@ std::string DesignText(const TAnalysisParameters& base, const TDesignReport& rep
            FullPrecisionEntryText(d.continuousTaperFactor, separator) +
            " for a continuous cavity, corrected for the 50 segments)\n" +
            "   Lend  = " + FullPrecisionEntryText(designed.endSlotLength, separator) + " cm   (the land drops " +
-           FixedText(d.landDrop, 6) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength, separator) +
+           SixDecimals(d.landDrop) + " cm from Lin = " + FullPrecisionEntryText(base.entranceSlotLength, separator) +
            " cm)\n" +
            "Without inertia (alpha = 0): " + FiguresSentence(report.withoutInertiaFigures, SixDecimals) + "\n" +
            "With alpha = " + FullPrecisionEntryText(base.inertiaShapeFactor, separator) +
@@ -93,22 +95,24 @@ int RunDesignCommand(int argc, char** argv) {
     TDesignArguments arguments;
     if (std::optional<int> status = ParseDesignArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
-    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.outputName, arguments.jsonName})) {
-        return kStudyExitBadInput;
-    }
+    const std::vector<cli::TNamedOutput> outputs = {{"-o", arguments.outputName, false}, {"--json", arguments.jsonName}};
+    if (!OutputsSpareTheDataFile(arguments.dataFile, outputs)) return kStudyExitBadInput;
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
 
-    TOutputTarget json;
+    cli::TInterruptWatch interruptWatch;
+    TOutputTarget dataFile, json;
+    if (!dataFile.Open(arguments.outputName, false)) return kStudyExitNotWritten;
     if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
-    std::ostream& text = arguments.jsonName == "-" ? std::cerr : std::cout;
+    std::ostream& text = cli::OutputsTakeStandardOutput(outputs) ? std::cerr : std::cout;
 
     TDesignReport report;
     report.design = DesignUniformFlow(*base);
     if (!report.design.exists) {
         cli::WriteMessageLine(report.design.reason);
         if (!arguments.jsonName.empty()) {
-            json.Stream() << DesignJson(*base, nullptr, report.design.reason, "").dump(2) << '\n';
+            json.Write(DesignJson(*base, nullptr, report.design.reason, "").dump(2) + '\n');
+            if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
             if (!json.Finish()) return kStudyExitNotWritten;
         }
         return kStudyExitNothingFound;
@@ -122,12 +126,12 @@ int RunDesignCommand(int argc, char** argv) {
     TFlowSolution solution;
     report.withoutInertiaFigures = SolveCase(WithoutInertia(report.designed.parameters), solution);
 
-    if (!WriteCaseDataFile(arguments.outputName, report.designed.parameters)) return kStudyExitNotWritten;
+    dataFile.Write(CaseDataFileText(report.designed.parameters));
+    if (!arguments.jsonName.empty()) json.Write(DesignJson(*base, &report, "", arguments.outputName).dump(2) + '\n');
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
+    if (!dataFile.Finish()) return kStudyExitNotWritten;
     text << DesignText(*base, report, arguments.outputName);
-    if (!arguments.jsonName.empty()) {
-        json.Stream() << DesignJson(*base, &report, "", arguments.outputName).dump(2) << '\n';
-        if (!json.Finish()) return kStudyExitNotWritten;
-    }
+    if (!arguments.jsonName.empty() && !json.Finish()) return kStudyExitNotWritten;
     return kStudyExitDone;
 }
 

@@ -9,8 +9,10 @@ namespace fluvane {
 // "-" names standard output.
 inline constexpr const char* kStandardOutputName = "-";
 
-// Creates or empties the file and writes the bytes. The system's reason when
-// the file cannot be opened or written, nothing when all went well.
+// Writes the bytes as the file's whole content, put in place only once
+// complete (WriteWholeFile), or onto standard output after what the program
+// put there so far. The system's reason when the output cannot be written,
+// nothing when all went well.
 std::optional<std::string> WriteExportFile(const std::string& path, const std::string& bytes);
 
 }  // namespace fluvane

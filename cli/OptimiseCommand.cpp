@@ -6,6 +6,7 @@
 
 #include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/InterruptWatch.h"
 #include "textfiles/DecimalSeparator.h"
 #include "study/Optimiser.h"
 #include "engine/ParameterNames.h"
@@ -56,7 +57,7 @@ std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseRes
                        " solves: every case gave up, ended in an error";
     if (problem.maxEntrancePressure) {
         text += " or needs an entrance pressure above " +
-                FixedText(*problem.maxEntrancePressure / kPascalsPerMegapascal, 6) + " MPa";
+                SixDecimals(*problem.maxEntrancePressure / kPascalsPerMegapascal) + " MPa";
     }
     return text + ".";
 }
@@ -95,8 +96,7 @@ std::optional<int> ParseOptimiseArguments(int argc, char** argv, TOptimiseArgume
         ->required()
         ->allow_extra_args(false);
     app.add_option("--max-pressure", arguments.maxPressureText, "Cap on the entrance pressure, MPa (written with \".\")");
-    app.add_option("-j,--jobs", arguments.threads, "Threads for the searches (default: one per core)")
-        ->check(CLI::PositiveNumber);
+    AddJobsOption(app, arguments.threads, "Threads for the searches (default: one per core)");
     app.add_option("-o,--output", arguments.outputName, "Data file to write the best case to")->capture_default_str();
     app.add_option("--json", arguments.jsonName,
                    "Also write the result as JSON to this file (\"-\": standard output; the text then goes to\n"
@@ -109,11 +109,7 @@ std::optional<int> ReadProblemBounds(const TOptimiseArguments& arguments, TOptim
     try {
         for (const std::string& axisText : arguments.axisTexts) problem.axes.push_back(ParseBoundsAxis(axisText));
         CheckBoundsAxes(problem.axes);
-        if (!arguments.maxPressureText.empty()) {
-            const double megapascals = ParseStudyNumber(arguments.maxPressureText, "--max-pressure");
-            if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
-            problem.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
-        }
+        if (!arguments.maxPressureText.empty()) problem.maxEntrancePressure = MaxPressureFromText(arguments.maxPressureText);
     } catch (const EStudyInputError& error) {
         cli::WriteMessageLine(error.message());
         return kStudyExitBadInput;
@@ -134,25 +130,24 @@ int RunOptimiseCommand(int argc, char** argv) {
     }
     TOptimiseProblem problem;
     if (std::optional<int> status = ReadProblemBounds(arguments, problem)) return *status;
-    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.outputName, arguments.jsonName})) {
-        return kStudyExitBadInput;
-    }
+    const std::vector<cli::TNamedOutput> outputs = {{"-o", arguments.outputName, false}, {"--json", arguments.jsonName}};
+    if (!OutputsSpareTheDataFile(arguments.dataFile, outputs)) return kStudyExitBadInput;
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
     problem.base = *base;
 
-    TOutputTarget json;
+    cli::TInterruptWatch interruptWatch;
+    TOutputTarget bestFile, json;
+    if (!bestFile.Open(arguments.outputName, false)) return kStudyExitNotWritten;
     if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
-    std::ostream& text = arguments.jsonName == "-" ? std::cerr : std::cout;
+    std::ostream& text = cli::OutputsTakeStandardOutput(outputs) ? std::cerr : std::cout;
 
     TOptimiseResult result;
     {
         TProgressBar bar;
-        TStudyOptions options;
-        options.threads = arguments.threads;
-        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
-        result = Optimise(problem, options);
+        result = Optimise(problem, StudyOptions(arguments.threads, bar, interruptWatch));
     }
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
 
     std::optional<TDataFileCase> best;
     if (result.found) {
@@ -160,15 +155,19 @@ int RunOptimiseCommand(int argc, char** argv) {
         // running the file gives them again.
         best = SolveDataFileCase(result.best);
         if (!best) return kStudyExitNotWritten;
-        if (!WriteCaseDataFile(arguments.outputName, best->parameters)) return kStudyExitNotWritten;
+        bestFile.Write(CaseDataFileText(best->parameters));
+    }
+    if (!arguments.jsonName.empty()) {
+        json.Write(OptimiseJson(problem, result, best ? &*best : nullptr, arguments.outputName).dump(2) + '\n');
+    }
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
+    if (result.found) {
+        if (!bestFile.Finish()) return kStudyExitNotWritten;
         text << BestText(problem, result, *best) << WrittenText(arguments.outputName, best->plainRunLines);
     } else {
         cli::WriteMessageLine(NothingFoundText(problem, result));
     }
-    if (!arguments.jsonName.empty()) {
-        json.Stream() << OptimiseJson(problem, result, best ? &*best : nullptr, arguments.outputName).dump(2) << '\n';
-        if (!json.Finish()) return kStudyExitNotWritten;
-    }
+    if (!arguments.jsonName.empty() && !json.Finish()) return kStudyExitNotWritten;
     return result.found ? kStudyExitDone : kStudyExitNothingFound;
 }
 

@@ -3,7 +3,7 @@
 #include "cli/CaseTexts.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleOutput.h"
-#include "cli/SameFile.h"
+#include "cli/NamedOutputs.h"
 #include "textfiles/DecimalSeparator.h"
 
 namespace fluvane::cli {
@@ -20,19 +20,9 @@ int ExitStatusFor(RunOutcome outcome) {
     return kExitError;
 }
 
-// The result file replaces whatever it names; the data file being read must not
-// be among that.
-bool ResultFileIsTheDataFile(const TRunRequest& request) {
-    if (!request.dataFile || !NamesSameFile(*request.dataFile, request.resultFileName)) return false;
-    WriteMessageLine("The result file \"" + request.resultFileName + "\" is the data file \"" + *request.dataFile +
-                     "\"; the data file is never overwritten.");
-    return true;
-}
-
 }  // namespace
 
 int RunCommand(const TRunRequest& request) {
-    if (ResultFileIsTheDataFile(request)) return kExitUsageOrDataFile;
     const char separator = ProgramDecimalSeparator();
     std::optional<TEntryTexts> texts = request.dataFile
                                            ? DataFileCaseTexts(*request.dataFile, request.resultFileName)
@@ -40,10 +30,8 @@ int RunCommand(const TRunRequest& request) {
     if (!texts) return kExitUsageOrDataFile;
 
     // Summary lines written to standard output would land inside the result file
-    // when that is where standard output goes.
-    // So would they inside an export written there.
-    const bool standardOutputTaken =
-        NamesStandardOutput(request.resultFileName) || request.exports.TakesStandardOutput();
+    // or an export written there.
+    const bool standardOutputTaken = OutputsTakeStandardOutput(RunOutputs(request.exports, request.resultFileName));
     const SummaryStream summaryStream =
         standardOutputTaken ? SummaryStream::StandardError : SummaryStream::StandardOutput;
     TAnalysisParameters parameters;

@@ -79,10 +79,6 @@ std::string NonEmptyFileName(const std::string& name) { return name.empty() ? "t
 
 }  // namespace
 
-bool TExportRequest::TakesStandardOutput() const {
-    return csvPath == kStandardOutputName || jsonPath == kStandardOutputName;
-}
-
 void AddExportOptions(CLI::App& app, TExportRequest& request) {
     app.add_option("--csv", request.csvPath,
                    "Also write the station table as CSV (UTF-8, \".\" decimals) to FILE; - is standard output")
@@ -95,19 +91,8 @@ void AddExportOptions(CLI::App& app, TExportRequest& request) {
         ->check(NonEmptyFileName);
 }
 
-std::optional<std::string> ExportRequestProblem(const TExportRequest& request, const std::string& resultFileName) {
-    const std::string& csv = request.csvPath;
-    const std::string& json = request.jsonPath;
-    if (csv == kStandardOutputName && json == kStandardOutputName) {
-        return "--csv and --json cannot both write to standard output";
-    }
-    // "-" as the result file name is a file of that name, not standard output.
-    auto namesFile = [](const std::string& path, const std::string& file) {
-        return !path.empty() && path != kStandardOutputName && path == file;
-    };
-    if (namesFile(csv, json)) return "--csv and --json name the same file";
-    if (namesFile(csv, resultFileName) || namesFile(json, resultFileName)) return "--csv or --json names the result file";
-    return std::nullopt;
+std::vector<cli::TNamedOutput> RunOutputs(const TExportRequest& request, const std::string& resultFileName) {
+    return {{"The result file", resultFileName, false}, {"--csv", request.csvPath}, {"--json", request.jsonPath}};
 }
 
 TExportedRun RunAndExport(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,

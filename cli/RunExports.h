@@ -7,7 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/NamedOutputs.h"
 #include "run/CalculationRun.h"
 
 namespace fluvane {
@@ -15,17 +17,13 @@ namespace fluvane {
 struct TExportRequest {
     std::string csvPath;  // empty: not asked for
     std::string jsonPath;
-
-    // Whether an export goes to standard output, where the summary lines of a
-    // finished run would then land inside it.
-    bool TakesStandardOutput() const;
 };
 
 void AddExportOptions(CLI::App& app, TExportRequest& request);
 
-// Why the request cannot be carried out (two outputs on standard output, or two
-// outputs in one file), to be checked once the command line is parsed.
-std::optional<std::string> ExportRequestProblem(const TExportRequest& request, const std::string& resultFileName);
+// The run's outputs for cli::OutputsAreApart: the result file ("-" is a file
+// of that name, called "The result file" in the messages), then the exports.
+std::vector<cli::TNamedOutput> RunOutputs(const TExportRequest& request, const std::string& resultFileName);
 
 struct TExportedRun {
     RunOutcome outcome;

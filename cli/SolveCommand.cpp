@@ -56,8 +56,7 @@ void ShowSummary(const std::string& text, bool standardOutputTaken) {
 }
 
 int SolveGeneral(const TSolveArguments& arguments, const model::TGeneralCase& generalCase) {
-    const bool standardOutputTaken =
-        arguments.csv.name == kStandardOutputName || arguments.json.name == kStandardOutputName;
+    const bool standardOutputTaken = OutputsTakeStandardOutput({arguments.csv, arguments.json});
     try {
         const model::TGeneralSolution solution = model::SolveGeneralCase(generalCase);
         ShowSummary(SummaryText(solution), standardOutputTaken);

@@ -1,14 +1,17 @@
 #include "cli/StudyCommandSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "run/CalculationRun.h"
 #include "cli/CaseTexts.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/DataFileText.h"
-#include "cli/SameFile.h"
+#include "cli/NamedOutputs.h"
 #include "engine/Errors.h"
+#include "engine/PressureUnits.h"
+#include "study/SweepAxes.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFileLines.h"
 
@@ -48,6 +51,39 @@ std::optional<int> ParseStudyArguments(CLI::App& app, int argc, char** argv) {
     return std::nullopt;
 }
 
+void AddJobsOption(CLI::App& app, int& threads, const std::string& description) {
+    app.add_option("-j,--jobs", threads, description)->check(CLI::Validator(
+        [](const std::string& text) {
+            int count = 0;
+            if (CLI::detail::lexical_cast(text, count) && count < 1) return std::string("-j must be at least 1");
+            return std::string();
+        },
+        "", "at least 1"));
+}
+
+TStudyOptions StudyOptions(int threads, TProgressBar& bar, const cli::TInterruptWatch& watch) {
+    TStudyOptions options;
+    options.threads = threads;
+    options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
+    options.stop = watch.StopToken();
+    options.workersShort = [](int started, int wanted, const std::string& reason) {
+        cli::WriteMessageLine("Only " + std::to_string(started) + " of " + std::to_string(wanted) +
+                              " worker threads could be started (" + reason + "); the study runs on those.");
+    };
+    return options;
+}
+
+double MaxPressureFromText(const std::string& megapascalText) {
+    constexpr double kLargestCapMegapascals = 1e300;
+    const double megapascals = ParseStudyNumber(megapascalText, "--max-pressure");
+    if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
+    if (!(megapascals < kLargestCapMegapascals)) {
+        throw EStudyInputError("--max-pressure \"" + megapascalText +
+                               "\" is too large: the cap must be a positive number below 1e300 MPa");
+    }
+    return megapascals * kPascalsPerMegapascal;
+}
+
 std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
     if (path.empty()) return CaseFromTexts(cli::DefaultCaseTexts("", ProgramDecimalSeparator()));
     const std::optional<TEntryTexts> texts = cli::DataFileCaseTexts(path, "");
@@ -55,32 +91,35 @@ std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
     return CaseFromTexts(*texts);
 }
 
-bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<std::string>& outputNames) {
-    if (dataFile.empty()) return true;
-    for (const std::string& name : outputNames) {
-        if (name.empty() || name == "-" || !cli::NamesSameFile(dataFile, name)) continue;
-        cli::WriteMessageLine("The output \"" + name + "\" is the data file \"" + dataFile +
-                              "\"; the data file is never overwritten.");
-        return false;
-    }
-    return true;
+bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<cli::TNamedOutput>& outputs) {
+    return cli::OutputsAreApart(dataFile, outputs, "data file");
 }
 
-bool TOutputTarget::Open(const std::string& name) {
+bool TOutputTarget::Open(const std::string& name, bool dashIsStandardOutput) {
     name_ = name;
-    if (name == "-") return true;
-    file_ = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
-    if (*file_) return true;
-    cli::WriteMessageLine("Cannot write \"" + name + "\".");
+    file_.reset();
+    if (dashIsStandardOutput && name == "-") return true;
+    file_ = std::make_unique<TOutputFile>();
+    const std::optional<std::string> failure = file_->Open(name);
+    if (!failure) return true;
+    cli::WriteMessageLine("Cannot write \"" + name + "\": " + *failure + ".");
     return false;
+}
+
+void TOutputTarget::Write(std::string_view bytes) {
+    if (file_) {
+        file_->Write(bytes);
+    } else {
+        std::cout << bytes;
+    }
 }
 
 // Standard output is checked once, when the program ends.
 bool TOutputTarget::Finish() {
     if (!file_) return true;
-    file_->close();
-    if (!file_->fail()) return true;
-    cli::WriteMessageLine("Cannot write \"" + name_ + "\".");
+    const std::optional<std::string> failure = file_->Finish();
+    if (!failure) return true;
+    cli::WriteMessageLine("Cannot write \"" + name_ + "\": " + *failure + ".");
     return false;
 }
 
@@ -95,18 +134,22 @@ std::string FixedText(double value, int decimals) {
     return WithLocaleSeparator(buffer);
 }
 
-std::string SixDecimals(double value) { return FixedText(value, 6); }
+// Six decimals show at least four significant digits from 0.001 on and no
+// digit beyond a double's below 10⁶; outside that range they would lose the
+// figure ("0.000000 MPa") or bury it ("1089165272982102.250000 MPa").
+std::string SixDecimals(double value) {
+    const double magnitude = std::fabs(value);
+    if (value == 0 || !std::isfinite(value) || (magnitude >= 1e-3 && magnitude < 1e6)) return FixedText(value, 6);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return WithLocaleSeparator(buffer);
+}
 
-bool WriteCaseDataFile(const std::string& path, const TAnalysisParameters& parameters) {
+std::string CaseDataFileText(const TAnalysisParameters& parameters) {
     const TEntryTexts texts = FullPrecisionEntryTexts(parameters, ProgramDecimalSeparator());
     TDataValues values;
     std::copy_n(texts.begin(), kParameterCount, values.begin());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << DataFileText(values);
-    file.close();
-    if (file) return true;
-    cli::WriteMessageLine("Cannot write \"" + path + "\".");
-    return false;
+    return DataFileText(values);
 }
 
 std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parameters) {

@@ -42,3 +42,51 @@ TJson CaseJson(const TAnalysisParameters& parameters, const std::vector<int>& ch
 }
 
 }  // namespace fluvane
+
+namespace fluvane {
+
+namespace {
+
+constexpr int kIndent = 2;
+
+}  // namespace
+
+TJsonArrayWriter::TJsonArrayWriter(TSink sink, const TJson& head, const std::string& arrayKey,
+                                   TJson::error_handler_t invalidUtf8)
+    : sink_(std::move(sink)), invalidUtf8_(invalidUtf8) {
+    std::string text = Dumped(head, 0);
+    text.resize(text.size() - 2);  // the closing "\n}"
+    sink_(text + ",\n" + std::string(kIndent, ' ') + Dumped(TJson(arrayKey), 0) + ": [");
+}
+
+// A string in JSON never holds a raw line end, so every line end of a dump
+// starts a line that the depth indents further.
+std::string TJsonArrayWriter::Dumped(const TJson& value, int depth) const {
+    const std::string text = value.dump(kIndent, ' ', false, invalidUtf8_);
+    const std::string lineStart = "\n" + std::string(depth * kIndent, ' ');
+    std::string indented;
+    indented.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            indented += lineStart;
+        } else {
+            indented += c;
+        }
+    }
+    return indented;
+}
+
+void TJsonArrayWriter::Add(const TJson& element) {
+    sink_((empty_ ? "\n" : ",\n") + std::string(2 * kIndent, ' ') + Dumped(element, 2));
+    empty_ = false;
+}
+
+void TJsonArrayWriter::Finish(const TJson& tail) {
+    std::string text = empty_ ? "]" : "\n" + std::string(kIndent, ' ') + "]";
+    for (const auto& [key, value] : tail.items()) {
+        text += ",\n" + std::string(kIndent, ' ') + Dumped(TJson(key), 0) + ": " + Dumped(value, 1);
+    }
+    sink_(text + "\n}\n");
+}
+
+}  // namespace fluvane

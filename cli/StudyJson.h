@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AnalysisParameters.h"
@@ -30,5 +32,31 @@ TJson NumberOrNull(double value);
 //  "q_diff_max_pct": …, "sweeps": …}
 TJson CaseJson(const TAnalysisParameters& parameters, const std::vector<int>& chosenInputs,
                const TCaseFigures& figures);
+
+}  // namespace fluvane
+
+namespace fluvane {
+
+// A JSON document with one long array, written as it is formed rather than
+// held whole: the members before the array, its elements one by one, then the
+// members after it. The bytes are those of the whole document's dump(2).
+class TJsonArrayWriter {
+public:
+    using TSink = std::function<void(std::string_view)>;
+
+    // head: the document's members before the array, at least one.
+    TJsonArrayWriter(TSink sink, const TJson& head, const std::string& arrayKey,
+                     TJson::error_handler_t invalidUtf8 = TJson::error_handler_t::strict);
+    void Add(const TJson& element);
+    // The members after the array, the closing brace and a line end.
+    void Finish(const TJson& tail);
+
+private:
+    std::string Dumped(const TJson& value, int depth) const;
+
+    TSink sink_;
+    TJson::error_handler_t invalidUtf8_;
+    bool empty_ = true;
+};
 
 }  // namespace fluvane

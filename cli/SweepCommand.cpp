@@ -6,6 +6,7 @@
 
 #include "cli/CaseFileStudies.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/InterruptWatch.h"
 #include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
 #include "engine/ParameterNames.h"
@@ -61,24 +62,27 @@ std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>&
     return line;
 }
 
-TJson SweepJson(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
-    TJson document = StudyDocument("sweep", grid.base);
+// The JSON written case by case as it is formed, the same bytes as the whole
+// document's dump(2), so that a large sweep needs no document in memory.
+void WriteSweepJson(TOutputTarget& json, const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+    TJson head = StudyDocument("sweep", grid.base);
     const std::vector<int> varied = VariedInputs(grid.axes);
-    TJson& names = document["varied"] = TJson::array();
+    TJson& names = head["varied"] = TJson::array();
     for (int k : varied) names.push_back(kParameterNames[k].shortName);
-    TJson& cases = document["cases"] = TJson::array();
+    TJsonArrayWriter cases([&json](std::string_view bytes) { json.Write(bytes); }, head, "cases");
     for (std::size_t index = 0; index < figures.size(); ++index) {
-        cases.push_back(CaseJson(grid.CaseAt(index), varied, figures[index]));
+        cases.Add(CaseJson(grid.CaseAt(index), varied, figures[index]));
     }
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
-    document["summary"] = {
+    TJson tail;
+    tail["summary"] = {
         {"converged", summary.converged},
         {"not_converged", summary.notConverged},
         {"error", summary.errors},
         {"worst_uniformity", NumberOrNull(summary.worstUniformity)},
         {"worst_case_index", summary.worstCase ? TJson(*summary.worstCase) : TJson(nullptr)},
     };
-    return document;
+    cases.Finish(tail);
 }
 
 std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& arguments) {
@@ -95,16 +99,14 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
                    "written with \".\" as the decimal point, whatever the locale. Repeat for a grid.")
         ->required()
         ->allow_extra_args(false);
-    app.add_option("-j,--jobs", arguments.threads, "Threads (default: one per core)")->check(CLI::PositiveNumber);
+    AddJobsOption(app, arguments.threads, "Threads (default: one per core)");
     app.add_option("-o,--output", arguments.csvName, "CSV file (\"-\": standard output, the default)");
     app.add_option("--json", arguments.jsonName,
                    "Also write the cases as JSON to this file (\"-\": standard output, which then\n"
                    "carries the JSON instead of the CSV unless -o names a file)");
     if (std::optional<int> status = ParseStudyArguments(app, argc, argv)) return status;
-    if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") > 0) {
-        cli::WriteMessageLine("The CSV and the JSON cannot both go to standard output.");
-        return kStudyExitBadInput;
-    }
+    // Without -o the JSON on standard output takes the place of the CSV.
+    if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") == 0) arguments.csvName.clear();
     return std::nullopt;
 }
 
@@ -127,40 +129,37 @@ int RunSweepCommand(int argc, char** argv) {
         cli::WriteMessageLine(error.message());
         return kStudyExitBadInput;
     }
-    if (!OutputsSpareTheDataFile(arguments.dataFile, {arguments.csvName, arguments.jsonName})) {
+    if (!OutputsSpareTheDataFile(arguments.dataFile, {{"-o", arguments.csvName}, {"--json", arguments.jsonName}})) {
         return kStudyExitBadInput;
     }
     const std::optional<TAnalysisParameters> base = ReadStudyCase(arguments.dataFile);
     if (!base) return kStudyExitBadInput;
     grid.base = *base;
 
-    const bool jsonOnStandardOutput = arguments.jsonName == "-";
-    const bool writeCsv = !(jsonOnStandardOutput && arguments.csvName == "-");
+    cli::TInterruptWatch interruptWatch;
     TOutputTarget csv, json;
-    if (writeCsv && !csv.Open(arguments.csvName)) return kStudyExitNotWritten;
+    if (!arguments.csvName.empty() && !csv.Open(arguments.csvName)) return kStudyExitNotWritten;
     if (!arguments.jsonName.empty() && !json.Open(arguments.jsonName)) return kStudyExitNotWritten;
 
     std::vector<TCaseFigures> figures;
     {
         TProgressBar bar;
-        TStudyOptions options;
-        options.threads = arguments.threads;
-        options.progress = [&bar](std::size_t done, std::size_t total) { bar.Show(done, total); };
+        TStudyOptions options = StudyOptions(arguments.threads, bar, interruptWatch);
         figures = RunSweep(grid, options);
     }
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
 
-    bool written = true;
-    if (writeCsv) {
-        csv.Stream() << SweepCsvHeader(grid.axes);
+    if (!arguments.csvName.empty()) {
+        csv.Write(SweepCsvHeader(grid.axes));
         for (std::size_t index = 0; index < figures.size(); ++index) {
-            csv.Stream() << SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index]);
+            csv.Write(SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index]));
         }
-        written = csv.Finish() && written;
     }
-    if (!arguments.jsonName.empty()) {
-        json.Stream() << SweepJson(grid, figures).dump(2) << '\n';
-        written = json.Finish() && written;
-    }
+    if (!arguments.jsonName.empty()) WriteSweepJson(json, grid, figures);
+    if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
+    bool written = true;
+    if (!arguments.csvName.empty()) written = csv.Finish() && written;
+    if (!arguments.jsonName.empty()) written = json.Finish() && written;
     cli::WriteMessageLine(SummaryLine(grid, figures));
     return written ? kStudyExitDone : kStudyExitNotWritten;
 }

@@ -10,6 +10,7 @@
 #include "cli/CaseFileCommands.h"
 #include "run/DefaultCase.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/NamedOutputs.h"
 #include "run/ProcessGuards.h"
 #include "textfiles/DecimalSeparator.h"
 #include "cli/RunCommand.h"
@@ -42,11 +43,11 @@ int ParseAndRun(int argc, char** argv) {
         const int status = app.exit(error);
         return status == 0 ? kExitConverged : kExitUsageOrDataFile;
     }
-    if (const std::optional<std::string> problem = ExportRequestProblem(request.exports, request.resultFileName)) {
-        WriteMessageLine(*problem);
+    if (dataFileOption->count() > 0) request.dataFile = dataFile;
+    if (!OutputsAreApart(request.dataFile.value_or(""), RunOutputs(request.exports, request.resultFileName),
+                         "data file")) {
         return kExitUsageOrDataFile;
     }
-    if (dataFileOption->count() > 0) request.dataFile = dataFile;
 
     RefreshDecimalSeparator();
     return RunCommand(request);

@@ -195,7 +195,7 @@ TGeneralOptimiseResult OptimiseGeneral(const TGeneralOptimiseProblem& problem, c
         const std::lock_guard lock(progressMutex);
         options.progress(++done, budget);
     };
-    ForEachIndexInParallel(starts.size(), options.threads, options.stop, [&](std::size_t index) {
+    ForEachIndexInParallel(starts.size(), options, [&](std::size_t index) {
         TLocalSearch search(problem, options, solves, onSolve);
         bests[index] = search.Run(starts[index]);
     });

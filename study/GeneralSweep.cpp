@@ -76,7 +76,7 @@ std::vector<TCaseFigures> RunGeneralSweep(const TGeneralSweepGrid& grid, const T
     std::vector<TCaseFigures> figures(count);
     std::mutex doneMutex;
     std::size_t done = 0;
-    ForEachIndexInParallel(count, options.threads, options.stop, [&](std::size_t index) {
+    ForEachIndexInParallel(count, options, [&](std::size_t index) {
         TCaseFigures caseFigures;
         try {
             caseFigures = GeneralCaseFigures(grid.CaseAt(index));

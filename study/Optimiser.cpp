@@ -213,7 +213,7 @@ TOptimiseResult Optimise(const TOptimiseProblem& problem, const TStudyOptions& o
         options.progress(++done, budget);
     };
 
-    ForEachIndexInParallel(starts.size(), options.threads, options.stop, [&](std::size_t index) {
+    ForEachIndexInParallel(starts.size(), options, [&](std::size_t index) {
         auto search = std::make_unique<TLocalSearch>(problem, options, solves, onSolve);
         bests[index] = search->Run(starts[index]);
     });

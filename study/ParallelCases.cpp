@@ -4,7 +4,9 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "study/CasePairs.h"
@@ -19,7 +21,8 @@ int WorkerCount(int requested, std::size_t count) {
 
 void ForEachWorkerInParallel(
     std::size_t count, int threads, const std::stop_token& stop,
-    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex)>& work) {
+    const std::function<void(const std::function<std::optional<std::size_t>()>& nextIndex)>& work,
+    const std::function<void(int started, int wanted, const std::string& reason)>& workersShort) {
     std::atomic<std::size_t> next{0};
     const std::function<std::optional<std::size_t>()> nextIndex = [&]() -> std::optional<std::size_t> {
         if (stop.stop_requested()) return std::nullopt;
@@ -41,18 +44,29 @@ void ForEachWorkerInParallel(
 
     const int workers = WorkerCount(threads, count);
     std::vector<std::thread> helpers;
-    for (int k = 1; k < workers; ++k) helpers.emplace_back(worker);
+    try {
+        helpers.reserve(static_cast<std::size_t>(workers - 1));
+        for (int k = 1; k < workers; ++k) helpers.emplace_back(worker);
+    } catch (const std::system_error& failure) {
+        if (workersShort) workersShort(static_cast<int>(helpers.size()) + 1, workers, failure.code().message());
+    } catch (const std::bad_alloc&) {
+        if (workersShort) workersShort(static_cast<int>(helpers.size()) + 1, workers, "out of memory");
+    }
     worker();  // the calling thread works too rather than wait
     for (std::thread& helper : helpers) helper.join();
     if (firstError) std::rethrow_exception(firstError);
 }
 
-void ForEachIndexInParallel(std::size_t count, int threads, const std::stop_token& stop,
+void ForEachIndexInParallel(std::size_t count, const TStudyOptions& options,
                             const std::function<void(std::size_t)>& work) {
-    ForEachWorkerInParallel(count, threads, stop, [&](const auto& nextIndex) {
-        while (const std::optional<std::size_t> index = nextIndex()) work(*index);
-    });
+    ForEachWorkerInParallel(
+        count, options.threads, options.stop,
+        [&](const auto& nextIndex) {
+            while (const std::optional<std::size_t> index = nextIndex()) work(*index);
+        },
+        options.workersShort);
 }
+
 
 // Each worker solves its cases two at a time. A case that ends once stop has
 // been requested is not kept: the count stays where the request found it.
@@ -62,14 +76,17 @@ std::vector<TCaseFigures> SolveCases(std::size_t count,
     std::vector<TCaseFigures> figures(count);
     std::mutex doneMutex;
     std::size_t done = 0;
-    ForEachWorkerInParallel(count, options.threads, options.stop, [&](const auto& nextIndex) {
-        SolveCasesTwoAtATime(options.stop, nextIndex, caseAt, [&](std::size_t index, TCaseFigures caseFigures) {
-            const std::lock_guard lock(doneMutex);
-            if (options.stop.stop_requested()) return;
-            figures[index] = std::move(caseFigures);
-            if (options.progress) options.progress(++done, count);
-        });
-    });
+    ForEachWorkerInParallel(
+        count, options.threads, options.stop,
+        [&](const auto& nextIndex) {
+            SolveCasesTwoAtATime(options.stop, nextIndex, caseAt, [&](std::size_t index, TCaseFigures caseFigures) {
+                const std::lock_guard lock(doneMutex);
+                if (options.stop.stop_requested()) return;
+                figures[index] = std::move(caseFigures);
+                if (options.progress) options.progress(++done, count);
+            });
+        },
+        options.workersShort);
     return figures;
 }
 

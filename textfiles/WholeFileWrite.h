@@ -8,11 +8,12 @@
 
 namespace fluvane {
 
-// Writes the bytes as the whole content of the file. A new file gets the mode a
-// created file gets (0666 less the umask), an existing one keeps its mode; a
-// link keeps pointing at the file it names. What is not a regular file (a
-// pipe, a terminal, /dev/null) and a file with several names are written in place. The system's reason when
-// the file cannot be written, nothing when all went well.
+// Writes the bytes as the whole content of the file (TOutputFile). A new file
+// gets the mode a created file gets (0666 less the umask), an existing one
+// keeps its mode; a link keeps pointing at the file it names. What is not a
+// regular file (a pipe with a reader, a terminal, /dev/null) and a file with
+// several names are written in place; a named pipe nobody reads is refused.
+// The reason when the file cannot be written, nothing when all went well.
 std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace fluvane

@@ -167,10 +167,13 @@ struct RefusedRequest {
 
 TEST_F(CliExportTest, RefusesTwoOutputsInOnePlaceBeforeRunning) {
     const RefusedRequest cases[] = {
-        {"--csv - --json -", "--csv and --json cannot both write to standard output\n"},
-        {"--csv same.txt --json same.txt", "--csv and --json name the same file\n"},
-        {"--csv Result.txt", "--csv or --json names the result file\n"},
-        {"-o r.txt --json r.txt", "--csv or --json names the result file\n"},
+        {"--csv - --json -", "--csv and --json cannot both write to standard output.\n"},
+        {"--csv same.txt --json same.txt",
+         "--csv and --json name the same file \"same.txt\"; each output needs a file of its own.\n"},
+        {"--csv Result.txt",
+         "The result file and --csv name the same file \"Result.txt\"; each output needs a file of its own.\n"},
+        {"-o r.txt --json r.txt",
+         "The result file and --json name the same file \"r.txt\"; each output needs a file of its own.\n"},
     };
     for (const RefusedRequest& c : cases) {
         const ExportRun run = Cli(c.arguments);
@@ -182,6 +185,60 @@ TEST_F(CliExportTest, RefusesTwoOutputsInOnePlaceBeforeRunning) {
     EXPECT_EQ(Cli("--csv ''").status, 2);
     // A result file named "-" is a file, so standard output is still free.
     EXPECT_EQ(Cli("-o - --csv -").status, 0);
+}
+
+struct CollidingRun {
+    const char* name;
+    const char* arguments;  // as the shell reads them; standard output is cli-out.txt
+    const char* message;
+};
+
+class CliCollidingOutputs : public CliExportTest, public ::testing::WithParamInterface<CollidingRun> {};
+
+// An export never replaces the data file, the result file or another export,
+// however the file is named, standard output included: the run is refused
+// before anything is written.
+TEST_P(CliCollidingOutputs, AreRefusedBeforeAnythingIsWritten) {
+    const std::string data = DataFileText("3.0");
+    WriteFileBytes("case.txt", data);
+    fs::create_hard_link("case.txt", "hardlink.txt");
+    WriteFileBytes("r.txt", "earlier result\n");
+    const ExportRun run = Cli(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string(GetParam().message) + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes("case.txt"), data);
+    EXPECT_EQ(FileBytes("r.txt"), "earlier result\n");
+    EXPECT_FALSE(fs::exists("Result.txt"));
+    EXPECT_FALSE(fs::exists("e.x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliCollidingOutputs, ::testing::Values(
+    CollidingRun{"csvIsTheDataFile", "case.txt -o r2.txt --csv case.txt",
+                 "--csv \"case.txt\" is the data file \"case.txt\"; the data file is never overwritten."},
+    CollidingRun{"jsonIsAHardLinkOfTheDataFile", "case.txt -o r2.txt --json hardlink.txt",
+                 "--json \"hardlink.txt\" is the data file \"case.txt\"; the data file is never overwritten."},
+    CollidingRun{"csvIsStandardInputReadFromTheDataFile", "case.txt -o r2.txt --csv /proc/self/fd/0 < case.txt",
+                 "--csv \"/proc/self/fd/0\" is the data file \"case.txt\"; the data file is never overwritten."},
+    CollidingRun{"csvIsTheResultFile", "case.txt -o r.txt --csv ./r.txt",
+                 "The result file and --csv name the same file \"./r.txt\"; each output needs a file of its own."},
+    CollidingRun{"exportsInOneNewFile", "case.txt -o r2.txt --csv e.x --json ./e.x",
+                 "--csv and --json name the same file \"./e.x\"; each output needs a file of its own."},
+    CollidingRun{"exportsBothOnStandardOutput", "case.txt -o r2.txt --csv /dev/stdout --json -",
+                 "--csv and --json cannot both write to standard output."},
+    CollidingRun{"resultFileAndExportOnStandardOutput", "case.txt -o /dev/stdout --json -",
+                 "The result file and --json cannot both write to standard output."},
+    CollidingRun{"resultFileIsWhereStandardOutputGoes", "case.txt -o cli-out.txt --csv -",
+                 "The result file and --csv cannot both write to standard output."}),
+    [](const ::testing::TestParamInfo<CollidingRun>& info) { return std::string(info.param.name); });
+
+// An export on /dev/stdout is on standard output: the summary lines keep out of it.
+TEST_F(CliExportTest, AnExportOnStandardOutputUnderItsDeviceNameKeepsTheSummaryOut) {
+    Cli("--csv file.csv");
+    const ExportRun run = Cli("--csv /dev/stdout");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, FileBytes("file.csv"));
+    EXPECT_EQ(run.err, kSummaryLines);
 }
 
 struct ErrorRunCase {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,6 +54,7 @@ protected:
         WriteFileBytes("case.txt", CaseFileText());
         // So short an entrance land leaves no room for the land drop the rule needs.
         WriteFileBytes("short.txt", CaseFileText({{3, "0.1"}}));
+        ::mkfifo("pipe", 0600);
     }
     TempDirectory directory;
 };
@@ -144,6 +147,7 @@ TEST_P(CliStudyRejects, WithItsStatusAndMessageAndNoOutput) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists("design.txt"));
     EXPECT_FALSE(std::filesystem::exists("best.txt"));
+    EXPECT_FALSE(std::filesystem::exists("X"));
     EXPECT_EQ(FileBytes("case.txt"), CaseFileText());
 }
 
@@ -156,7 +160,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
     RejectedStudy{"twice", "sweep case.txt --vary n=0.5 --vary n=1", 2, "given more than once"},
     RejectedStudy{"noVary", "sweep case.txt", 2, "--vary is required"},
     RejectedStudy{"missingDataFile", "sweep absent.txt --vary n=0.5", 2, "Data file can not open!\n"},
-    RejectedStudy{"unwritableCsv", "sweep case.txt --vary n=0.5 -o no-folder/t.csv", 1, "Cannot write \"no-folder/t.csv\""},
+    RejectedStudy{"unwritableCsv", "sweep case.txt --vary n=0.5 -o no-folder/t.csv", 1,
+                  "Cannot write \"no-folder/t.csv\": No such file or directory.\n"},
+    RejectedStudy{"unwritableJsonBeforeTheDesign", "design case.txt --json no-folder/d.json", 1,
+                  "Cannot write \"no-folder/d.json\": No such file or directory.\n"},
+    RejectedStudy{"unwritableBestFileBeforeTheSearch", "optimise case.txt --vary gamma=0.05:0.6 -o .", 1,
+                  "Cannot write \".\": Is a directory.\n"},
+    RejectedStudy{"csvIntoAPipeNobodyReads", "sweep case.txt --vary n=0.5 -o pipe", 1,
+                  "Cannot write \"pipe\": it is a named pipe that nobody reads from.\n"},
+    RejectedStudy{"noJobs", "sweep case.txt --vary n=0.5 -j 0", 2, "-j must be at least 1\n"},
+    RejectedStudy{"negativeJobs", "optimise case.txt --vary gamma=0.05:0.6 --jobs=-2", 2, "-j must be at least 1\n"},
+    RejectedStudy{"capBeyondANumber", "optimise case.txt --vary gamma=0.05:0.6 --max-pressure 1e303", 2,
+                  "--max-pressure \"1e303\" is too large: the cap must be a positive number below 1e300 MPa\n"},
+    RejectedStudy{"sweepCsvAndJsonInOneFile", "sweep case.txt --vary n=0.5 -o X --json X", 2,
+                  "-o and --json name the same file \"X\"; each output needs a file of its own.\n"},
+    RejectedStudy{"sweepCsvAndJsonInOneFileOtherwiseNamed", "sweep case.txt --vary n=0.5 -o X --json ./X", 2,
+                  "-o and --json name the same file \"./X\"; each output needs a file of its own.\n"},
+    RejectedStudy{"sweepCsvAndJsonOnStandardOutput", "sweep case.txt --vary n=0.5 -o /dev/stdout --json -", 2,
+                  "-o and --json cannot both write to standard output.\n"},
+    RejectedStudy{"designFileAndJsonInOneFile", "design case.txt -o X --json ./X", 2,
+                  "-o and --json name the same file \"./X\"; each output needs a file of its own.\n"},
+    RejectedStudy{"bestFileAndJsonInOneFile", "optimise case.txt --vary gamma=0.05:0.6 -o X --json ./X", 2,
+                  "-o and --json name the same file \"./X\"; each output needs a file of its own.\n"},
     RejectedStudy{"emptyBox", "optimise case.txt --vary gamma=0.6:0.05", 2, "LOW must be less than HIGH"},
     RejectedStudy{"badCap", "optimise case.txt --vary gamma=0.05:0.6 --max-pressure 0,2", 2, "is not a number"},
     RejectedStudy{"csvOverTheDataFile", "sweep case.txt --vary n=0.5 -o ./case.txt", 2, "is the data file"},
@@ -167,6 +192,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
     RejectedStudy{"infeasible", "optimise case.txt --vary gamma=0.05:0.6 --vary Lend=2.3:3 --max-pressure 0.001", 3,
                   "No feasible case in"}),
     [](const ::testing::TestParamInfo<RejectedStudy>& info) { return std::string(info.param.name); });
+
+struct FigureText {
+    const char* name;
+    const char* arguments;
+    const char* expected;  // a part of standard output, or of standard error
+};
+
+class CliStudyFigures : public CliStudy, public ::testing::WithParamInterface<FigureText> {};
+
+// Figures too large or too small for six decimals keep six significant digits
+// and their unit; ordinary ones keep their six decimals.
+TEST_P(CliStudyFigures, KeepTheirDigitsAndUnit) {
+    WriteFileBytes("steep.txt", CaseFileText({{11, "5"}}));
+    const CliRun run = RunCommandLine(GetParam().arguments);
+    EXPECT_NE((run.out + run.err).find(GetParam().expected), std::string::npos) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliStudyFigures, ::testing::Values(
+    FigureText{"hugePressure", "design steep.txt", "converged, uniformity 0.999997, entrance pressure 1.08917e+15 MPa"},
+    FigureText{"tinyLandDrop", "design steep.txt", "(the land drops 2.25641e-10 cm from Lin = 3 cm)"},
+    FigureText{"tinyCap", "optimise case.txt --vary gamma=0.05:0.6 --max-pressure 1e-300",
+               "needs an entrance pressure above 1e-300 MPa."},
+    FigureText{"ordinaryCap", "optimise case.txt --vary gamma=0.05:0.6 --vary Lend=2.3:3 --max-pressure 0.001",
+               "needs an entrance pressure above 0.001000 MPa."},
+    FigureText{"ordinaryPressure", "design", "entrance pressure 0.186088 MPa (27 sweeps)"}),
+    [](const ::testing::TestParamInfo<FigureText>& info) { return std::string(info.param.name); });
+
+// The JSON is written case by case; its bytes are those of the whole document.
+TEST_F(CliStudy, SweepJsonIsTheWholeDocumentIndentedByTwo) {
+    for (const char* arguments : {"sweep case.txt --vary n=0.4,1 --vary W=0,66 -o t.csv --json t.json",
+                                  "sweep case.txt --vary n=0.5 -o t.csv --json t.json"}) {
+        ASSERT_EQ(RunCommandLine(arguments).status, 0) << arguments;
+        const std::string bytes = FileBytes("t.json");
+        EXPECT_EQ(nlohmann::ordered_json::parse(bytes).dump(2) + "\n", bytes) << arguments;
+    }
+}
 
 TEST_F(CliStudy, DataFileNamedLikeASubcommandIsReachedWithItsPath) {
     WriteFileBytes("sweep", CaseFileText());

@@ -1,0 +1,180 @@
+#include "textfiles/OutputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "textfiles/SystemFile.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+std::string Reason(int errnoValue) { return std::generic_category().message(errnoValue); }
+
+// The mode a file created by open(2) with 0666 gets.
+mode_t CreatedFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Standard input, output or error: its descriptor must keep pointing at the
+// file that is written, so a rename must not put another file in its place.
+bool IsStandardStream(const struct stat& file) {
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat status {};
+        if (::fstat(stream, &status) == 0 && SameFile(status, file)) return true;
+    }
+    return false;
+}
+
+// The file the name stands for once links are followed, so that the rename
+// replaces the file and not a link to it.
+std::string TargetPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+// ".<name>.XXXXXX" in the target's own folder: the rename stays within one file
+// system, and the leftovers of a killed run are recognisable.
+std::string TemporaryTemplate(const std::string& target) {
+    constexpr std::size_t kLongestKeptName = 200;
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + "." + name.substr(0, kLongestKeptName) + ".XXXXXX";
+}
+
+// Opened for writing without emptying it and without waiting for a pipe's
+// reader; the writes wait as usual.
+int OpenForWriting(const std::string& path) {
+    const int descriptor = OpenWithoutWaiting(path, O_WRONLY);
+    if (descriptor >= 0) WaitOnReadsAndWrites(descriptor);
+    return descriptor;
+}
+
+}  // namespace
+
+TOutputFile::~TOutputFile() { Abandon(); }
+
+std::optional<std::string> TOutputFile::Open(const std::string& path) {
+    Abandon();
+    if (path.empty() || !IsSystemFileName(path)) return Reason(ENOENT);
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return Reason(errno);
+    if (exists && S_ISDIR(existing.st_mode)) return Reason(EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        descriptor_ = OpenForWriting(path);
+        if (descriptor_ < 0 && errno == ENXIO && S_ISFIFO(existing.st_mode)) {
+            return std::string("it is a named pipe that nobody reads from");
+        }
+        if (descriptor_ < 0) return Reason(errno);
+        way_ = Way::Direct;
+        return std::nullopt;
+    }
+    if (exists) {
+        // Tried now, so that a file the user may not write is refused before
+        // any work rather than replaced.
+        targetDescriptor_ = OpenForWriting(path);
+        if (targetDescriptor_ < 0) return Reason(errno);
+        // A file with several names keeps being one file under all of them.
+        if (existing.st_nlink == 1 && !IsStandardStream(existing)) {
+            TFileDescriptor(targetDescriptor_).Close();
+            targetDescriptor_ = -1;
+        }
+    }
+    target_ = TargetPath(path);
+    temporaryPath_ = TemporaryTemplate(target_);
+    descriptor_ = ::mkostemp(temporaryPath_.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        const int failure = errno;
+        temporaryPath_.clear();
+        CloseAll();
+        return Reason(failure);
+    }
+    mode_ = exists ? existing.st_mode & 07777 : CreatedFileMode();
+    way_ = targetDescriptor_ >= 0 ? Way::CopyAtEnd : Way::Rename;
+    return std::nullopt;
+}
+
+void TOutputFile::Write(std::string_view bytes) {
+    if (way_ == Way::Closed || failure_ != 0) return;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferSize) Flush();
+}
+
+void TOutputFile::Flush() {
+    if (failure_ == 0 && !buffer_.empty()) failure_ = WriteAll(descriptor_, buffer_);
+    buffer_.clear();
+}
+
+std::optional<std::string> TOutputFile::Finish() {
+    if (way_ == Way::Closed) return Reason(EBADF);
+    Flush();
+    int failure = failure_;
+    if (way_ == Way::Rename && failure == 0 && ::fchmod(descriptor_, mode_) != 0) failure = errno;
+    const int closeFailure = TFileDescriptor(descriptor_).Close();
+    descriptor_ = -1;
+    if (failure == 0) failure = closeFailure;
+    std::optional<std::string> reason = failure != 0 ? std::optional<std::string>(Reason(failure)) : std::nullopt;
+    if (!reason && way_ == Way::Rename && ::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
+        reason = Reason(errno);
+    } else if (!reason && way_ == Way::Rename) {
+        temporaryPath_.clear();
+    }
+    if (!reason && way_ == Way::CopyAtEnd) reason = CopyIntoTarget();
+    Abandon();
+    return reason;
+}
+
+// The complete content, read back from the temporary file, in place of the
+// target's own.
+std::optional<std::string> TOutputFile::CopyIntoTarget() {
+    const int source = ::open(temporaryPath_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return Reason(errno);
+    TFileDescriptor from(source);
+    if (::ftruncate(targetDescriptor_, 0) != 0) return Reason(errno);
+    std::string chunk;
+    for (;;) {
+        chunk.clear();
+        const ssize_t count = ReadUpTo(source, chunk, kBufferSize);
+        if (count < 0) return Reason(errno);
+        if (count == 0) break;
+        if (const int failure = WriteAll(targetDescriptor_, chunk)) return Reason(failure);
+    }
+    const int closeFailure = TFileDescriptor(targetDescriptor_).Close();
+    targetDescriptor_ = -1;
+    if (closeFailure != 0) return Reason(closeFailure);
+    return std::nullopt;
+}
+
+void TOutputFile::CloseAll() {
+    if (descriptor_ >= 0) TFileDescriptor(descriptor_).Close();
+    if (targetDescriptor_ >= 0) TFileDescriptor(targetDescriptor_).Close();
+    descriptor_ = -1;
+    targetDescriptor_ = -1;
+}
+
+void TOutputFile::Abandon() {
+    CloseAll();
+    if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+    buffer_.clear();
+    failure_ = 0;
+    way_ = Way::Closed;
+}
+
+}  // namespace fluvane
