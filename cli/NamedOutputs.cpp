@@ -66,14 +66,15 @@ std::string Collision(const TNamedOutput& earlier, const TNamedOutput& output) {
 
 bool TNamedOutput::IsStandardOutput() const { return dashIsStandardOutput && name == "-"; }
 
-bool OutputsAreApart(const std::string& input, const std::vector<TNamedOutput>& outputs, const std::string& inputKind) {
+bool OutputsAreApart(const std::string& input, const std::vector<TNamedOutput>& outputs,
+                     const TInputWords& inputWords) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const TNamedOutput& output = outputs[i];
         if (output.name.empty()) continue;
         if (!input.empty() && OverwritesTheInput(output, input)) {
             WriteMessageLine(output.option + " " + Quoted(output.name) +
-                             (output.IsStandardOutput() ? " (standard output)" : "") + " is the " + inputKind + " " +
-                             Quoted(input) + "; the " + inputKind + " is never overwritten.");
+                             (output.IsStandardOutput() ? " (standard output)" : "") + " is the " + inputWords.file +
+                             " " + Quoted(input) + "; the " + inputWords.tail + " is never overwritten.");
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {

@@ -20,6 +20,15 @@ struct TNamedOutput {
     bool IsStandardOutput() const;
 };
 
+// How the messages call the file the command reads: "is the input file …;
+// the input is never overwritten", "is the data file …; the data file is …".
+struct TInputWords {
+    const char* file;
+    const char* tail;
+};
+inline constexpr TInputWords kInputFileWords{"input file", "input"};
+inline constexpr TInputWords kDataFileWords{"data file", "data file"};
+
 // Whether the outputs can all be written without one overwriting the input or
 // another. Files are compared by device and inode however they are named
 // (links, "./", /dev/stdout, /proc/self/fd/N), files still to be made by folder
@@ -28,7 +37,7 @@ struct TNamedOutput {
 // collides when they cannot: "--csv \"d.txt\" is the data file \"d.txt\"; the
 // data file is never overwritten." An empty input is none (the default case).
 bool OutputsAreApart(const std::string& input, const std::vector<TNamedOutput>& outputs,
-                     const std::string& inputKind = "input file");
+                     const TInputWords& inputWords = kInputFileWords);
 
 // Whether an output goes where standard output goes ("-", /dev/stdout, the file
 // standard output is redirected to): the text for people then goes to

@@ -58,7 +58,7 @@ void AddJobsOption(CLI::App& app, int& threads, const std::string& description) 
             if (CLI::detail::lexical_cast(text, count) && count < 1) return std::string("-j must be at least 1");
             return std::string();
         },
-        "", "at least 1"));
+        "POSITIVE", "at least 1"));
 }
 
 TStudyOptions StudyOptions(int threads, TProgressBar& bar, const cli::TInterruptWatch& watch) {
@@ -92,7 +92,7 @@ std::optional<TAnalysisParameters> ReadStudyCase(const std::string& path) {
 }
 
 bool OutputsSpareTheDataFile(const std::string& dataFile, const std::vector<cli::TNamedOutput>& outputs) {
-    return cli::OutputsAreApart(dataFile, outputs, "data file");
+    return cli::OutputsAreApart(dataFile, outputs, cli::kDataFileWords);
 }
 
 bool TOutputTarget::Open(const std::string& name, bool dashIsStandardOutput) {

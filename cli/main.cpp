@@ -45,7 +45,7 @@ int ParseAndRun(int argc, char** argv) {
     }
     if (dataFileOption->count() > 0) request.dataFile = dataFile;
     if (!OutputsAreApart(request.dataFile.value_or(""), RunOutputs(request.exports, request.resultFileName),
-                         "data file")) {
+                         kDataFileWords)) {
         return kExitUsageOrDataFile;
     }
 
