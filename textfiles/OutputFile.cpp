@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "textfiles/SystemFile.h"
 
@@ -90,11 +91,6 @@ std::optional<std::string> TOutputFile::Open(const std::string& path) {
         // any work rather than replaced.
         targetDescriptor_ = OpenForWriting(path);
         if (targetDescriptor_ < 0) return Reason(errno);
-        // A file with several names keeps being one file under all of them.
-        if (existing.st_nlink == 1 && !IsStandardStream(existing)) {
-            TFileDescriptor(targetDescriptor_).Close();
-            targetDescriptor_ = -1;
-        }
     }
     target_ = TargetPath(path);
     temporaryPath_ = TemporaryTemplate(target_);
@@ -102,8 +98,21 @@ std::optional<std::string> TOutputFile::Open(const std::string& path) {
     if (descriptor_ < 0) {
         const int failure = errno;
         temporaryPath_.clear();
-        CloseAll();
+        // A file whose folder takes no new file is still written, in place,
+        // emptied only when the first bytes come.
+        if (targetDescriptor_ >= 0) {
+            std::swap(descriptor_, targetDescriptor_);
+            emptyBeforeWriting_ = true;
+            way_ = Way::Direct;
+            return std::nullopt;
+        }
         return Reason(failure);
+    }
+    // A file with several names keeps being one file under all of them, and
+    // one a standard stream is open on stays the file the stream writes to.
+    if (targetDescriptor_ >= 0 && existing.st_nlink == 1 && !IsStandardStream(existing)) {
+        TFileDescriptor(targetDescriptor_).Close();
+        targetDescriptor_ = -1;
     }
     mode_ = exists ? existing.st_mode & 07777 : CreatedFileMode();
     way_ = targetDescriptor_ >= 0 ? Way::CopyAtEnd : Way::Rename;
@@ -117,6 +126,8 @@ void TOutputFile::Write(std::string_view bytes) {
 }
 
 void TOutputFile::Flush() {
+    if (failure_ == 0 && emptyBeforeWriting_ && ::ftruncate(descriptor_, 0) != 0) failure_ = errno;
+    emptyBeforeWriting_ = false;
     if (failure_ == 0 && !buffer_.empty()) failure_ = WriteAll(descriptor_, buffer_);
     buffer_.clear();
 }
@@ -174,6 +185,7 @@ void TOutputFile::Abandon() {
     temporaryPath_.clear();
     buffer_.clear();
     failure_ = 0;
+    emptyBeforeWriting_ = false;
     way_ = Way::Closed;
 }
 

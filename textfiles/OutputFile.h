@@ -9,7 +9,8 @@
 // a file with several names, or one the program's own standard streams are
 // open on, gets the complete content copied into it at the end; what is not a
 // regular file (a pipe with a reader, a terminal, /dev/null) is written as the
-// bytes come. A named pipe nobody reads from is refused at once rather than
+// bytes come, and so is a file whose folder takes no new file (emptied when the
+// first bytes come, so that a run that stops before leaves it whole). A named pipe nobody reads from is refused at once rather than
 // waited on.
 
 #include <sys/types.h>
@@ -59,6 +60,7 @@ private:
     mode_t mode_ = 0;
     std::string buffer_;
     int failure_ = 0;  // errno of the first failed write
+    bool emptyBeforeWriting_ = false;  // Direct on a regular file written in place
 };
 
 }  // namespace fluvane
