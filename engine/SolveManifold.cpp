@@ -1,6 +1,7 @@
 #include "engine/SolveManifold.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "engine/DieProfile.h"
 #include "engine/FaultReplay.h"
@@ -95,6 +96,19 @@ double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& d
     return pressure;
 }
 
+// The false-position step needs the straight line through the two bracket
+// sides. Once the bracket has closed to one representable pressure (or the two
+// remainders are equal) that line is undefined, and dividing by the difference
+// would end a solvable case with an arithmetic error: the next entrance
+// pressure is then the common pressure (or the bracket's midpoint), and the
+// iteration goes on. The sides are compared before anything is divided; the
+// comparisons raise no status flag.
+double NextBracketedEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
+    if (surplus.pressure == deficit.pressure) return surplus.pressure;
+    if (surplus.remainder == deficit.remainder) return std::midpoint(surplus.pressure, deficit.pressure);
+    return SecantEntrancePressure(surplus, deficit);
+}
+
 double SteppedEntrancePressure(double pressure, double initialEntrancePressure, double stepFraction, bool upward) {
     const TFaultReplayScope replay([&] {
         ReplaySteppedEntrancePressure(pressure, initialEntrancePressure, stepFraction, upward);
@@ -183,7 +197,7 @@ void TManifoldSolve::FinishIteration() {
     else state_.deficitSide = {R, entrancePressure};
 
     if (state_.Bracketed()) {
-        s_.P[1] = SecantEntrancePressure(state_.surplusSide, state_.deficitSide);
+        s_.P[1] = NextBracketedEntrancePressure(state_.surplusSide, state_.deficitSide);
         const long double Qin = parameters_.inletFlowRate;
         if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) {
             FinishSlotViscosities(fluidConstants_->viscosity, s_);

@@ -115,7 +115,7 @@ TEST_F(CliTest, ExitStatusTellsHowTheRunEnded) {
 
     const CliResult error = Cli("letters.txt");
     EXPECT_EQ(error.status, 1);
-    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません. (not a number: Initial flow rate Qin, field 14)\n");
 
     const CliResult notConverged = Cli("small.txt");
     EXPECT_EQ(notConverged.status, 3);
