@@ -96,19 +96,6 @@ double SecantEntrancePressure(const TBracketSide& surplus, const TBracketSide& d
     return pressure;
 }
 
-// The false-position step needs the straight line through the two bracket
-// sides. Once the bracket has closed to one representable pressure (or the two
-// remainders are equal) that line is undefined, and dividing by the difference
-// would end a solvable case with an arithmetic error: the next entrance
-// pressure is then the common pressure (or the bracket's midpoint), and the
-// iteration goes on. The sides are compared before anything is divided; the
-// comparisons raise no status flag.
-double NextBracketedEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
-    if (surplus.pressure == deficit.pressure) return surplus.pressure;
-    if (surplus.remainder == deficit.remainder) return std::midpoint(surplus.pressure, deficit.pressure);
-    return SecantEntrancePressure(surplus, deficit);
-}
-
 double SteppedEntrancePressure(double pressure, double initialEntrancePressure, double stepFraction, bool upward) {
     const TFaultReplayScope replay([&] {
         ReplaySteppedEntrancePressure(pressure, initialEntrancePressure, stepFraction, upward);
@@ -159,6 +146,16 @@ void RecordSweep(TIterationHistory* history, double entrancePressure, double rem
 }
 
 }  // namespace
+
+// Once the bracket has closed to one representable pressure (or the two
+// remainders are equal), dividing by their difference would end a solvable
+// case with an arithmetic error. The sides are compared before anything is
+// divided; comparing finite doubles raises no status flag.
+double NextBracketedEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
+    if (surplus.pressure == deficit.pressure) return surplus.pressure;
+    if (surplus.remainder == deficit.remainder) return std::midpoint(surplus.pressure, deficit.pressure);
+    return SecantEntrancePressure(surplus, deficit);
+}
 
 // The sweeps' constants are formed right after the first guess: where the first
 // sweep forms them, before any of its own arithmetic.

@@ -60,5 +60,37 @@ INSTANTIATE_TEST_SUITE_P(Grid, ClosedBracket, ::testing::Values(
     ClosedBracketCase{"gamma0_1499_Lend2_5823", 0.1498998998998999, 2.582282282282282}),
     [](const ::testing::TestParamInfo<ClosedBracketCase>& info) { return std::string(info.param.name); });
 
+struct BracketStep {
+    const char* name;
+    TBracketSide surplus;
+    TBracketSide deficit;
+    double next;  // worked out by hand
+};
+
+class NextPressure : public EngineTest, public ::testing::WithParamInterface<BracketStep> {};
+
+// The step itself, with no fault flag left behind by its guard.
+TEST_P(NextPressure, IsTheZeroOfTheLineOrTheCommonPressure) {
+    EXPECT_EQ(NextBracketedEntrancePressure(GetParam().surplus, GetParam().deficit), GetParam().next);
+    EXPECT_FALSE(ArithmeticFaultRaised());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, NextPressure, ::testing::Values(
+    // The line through (100 Pa, +2) and (200 Pa, −2) crosses zero at 150 Pa.
+    BracketStep{"line", {2, 100}, {-2, 200}, 150},
+    BracketStep{"samePressure", {0.5, 174618.25}, {-0.25, 174618.25}, 174618.25},
+    BracketStep{"samePressureAndRemainder", {0.5, 174618.25}, {0.5, 174618.25}, 174618.25},
+    BracketStep{"sameRemainder", {0.5, 100}, {0.5, 300}, 200}),
+    [](const ::testing::TestParamInfo<BracketStep>& info) { return std::string(info.param.name); });
+
+// A zero slope from other causes is no closed bracket: its division still ends
+// the step with the division-by-zero error.
+TEST_F(EngineTest, OtherFaultsOfTheStepKeepTheirError) {
+    const TBracketSide surplus{5e-324, 0};
+    const TBracketSide deficit{-5e-324, 1e300};
+    EXPECT_EQ(testing::MathErrorMessage([&] { NextBracketedEntrancePressure(surplus, deficit); }),
+              "0 による浮動小数点数除算");
+}
+
 }  // namespace
 }  // namespace fluvane
