@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -48,6 +49,7 @@ std::optional<TValueAndUnit> ValueAndUnit(std::string_view line) {
 
 std::string Number(double value, char decimalSeparator) {
     std::ostringstream text;
+    text.imbue(std::locale::classic());  // no thousands separators, whatever the program's locale
     text.precision(12);
     text << value;
     std::string number = text.str();
