@@ -18,6 +18,7 @@
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QValueAxis>
 
 #include "ui/studies/DesignStudyDialog.h"
@@ -430,6 +431,31 @@ private slots:
         RunToEnd(dialog);
         QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("1 case: 1 converged")),
                  qPrintable(dialog->RunBar()->Message()->text()));
+    }
+
+    // However narrow the dialog, the summary breaks between values, never
+    // within one: "cm." never starts a line of its own.
+    void theSummaryKeepsEachValueWithItsUnit() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "gamma", "0.1", "0.2", 2);
+        SetRange(dialog->SecondInput(), "Lend", "2.3", "2.7", 2);
+        RunToEnd(dialog);
+        const QString summary = dialog->RunBar()->Message()->text();
+        QVERIFY2(summary.contains(QStringLiteral("Best uniformity")), qPrintable(summary));
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        for (int width = 120; width <= 900; ++width) {
+            QTextLayout layout(summary, dialog->RunBar()->Message()->font());
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const QString text = summary.mid(line.textStart(), line.textLength()).trimmed();
+                QVERIFY2(!text.startsWith(QStringLiteral("cm")), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(text)));
+            }
+            layout.endLayout();
+        }
     }
 
     void anIdenticalRangeOfFailedCasesShowsItsHatchedCells() {

@@ -238,6 +238,12 @@ private slots:
         TFrameFixture f;
         const int dieWidth = *fluvane::ParameterIndexByShortName("W");
         WriteSolvedCase(f.scratch.FilePath("hair.txt"), {{dieWidth, "1E-12"}});
+        // The file keeps W to two decimals (0.00); line 8 as a user may edit it.
+        QByteArray bytes = f.scratch.ReadFile("hair.txt");
+        const QByteArray written = "W (cm)                           =  0.00";
+        QVERIFY(bytes.contains(written));
+        bytes.replace(written, "W (cm)                           =  1E-12");
+        f.scratch.WriteFile("hair.txt", bytes);
         const THangWatch watch(30, "the viewer's plots of a die 1e-12 cm wide");
         TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("hair.txt")});
         QVERIFY(viewer);
