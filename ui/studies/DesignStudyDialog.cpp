@@ -66,13 +66,14 @@ TDesignStudyDialog::TDesignStudyDialog(TStudyHost& host, QWidget* parent)
     mapQuantity_->setToolTip(QStringLiteral("What the cells of a study of two inputs are coloured by"));
     connect(mapQuantity_, &QComboBox::currentIndexChanged, this,
             [this](int index) { plot_->SetMapQuantity(kMapQuantities[std::size_t(index)]); });
-    auto* colourBy = new QLabel(QStringLiteral("Colo&ur by"), this);
+    // Below the cap, in the columns of the inputs, clear of the readout.
+    auto* colourBy = new QLabel(QStringLiteral("Colo&ur map by"), this);
     colourBy->setBuddy(mapQuantity_);
+    inputs->addWidget(colourBy, 3, 0);
+    inputs->addWidget(mapQuantity_, 3, 1);
 
     auto* readoutRow = new QHBoxLayout;
     readoutRow->addWidget(readout_, 1);
-    readoutRow->addWidget(colourBy);
-    readoutRow->addWidget(mapQuantity_);
     readoutRow->addWidget(reset);
 
     QVBoxLayout* layout = ScrollingContentLayout(this);
