@@ -91,6 +91,8 @@ QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
 }
 
 void FitAxis(QAbstractAxis* axis, double low, double high) {
+    // No values (an empty range): the axis keeps its range.
+    if (!(low <= high)) return;
     if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
         if (low > 0 && low <= high) FitLogAxis(log, low, high);
         return;

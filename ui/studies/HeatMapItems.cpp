@@ -46,6 +46,17 @@ QColor TitleColour(const QChart* chart) {
     return axis ? axis->titleBrush().color() : QColor(Qt::black);
 }
 
+// The scale's ticks; on the spread uniformity only whole decades (0.9, 0.99,
+// 0.999 …) where there are two or more of them.
+std::vector<double> LabelledTicks(TMapQuantity quantity, const TColourScale& scale) {
+    const std::vector<double> ticks = scale.Ticks();
+    if (quantity != TMapQuantity::UniformityTopSpread) return ticks;
+    std::vector<double> decades;
+    for (double tick : ticks)
+        if (std::abs(tick - std::round(tick)) < 1e-9) decades.push_back(tick);
+    return decades.size() >= 2 ? decades : ticks;
+}
+
 }  // namespace
 
 QColor FailedCellColour() { return QColor(150, 150, 150); }
@@ -191,7 +202,7 @@ TColourBarItem::TColourBarItem(QChart* chart, TMapQuantity quantity, const TColo
 int TColourBarItem::MarginNeeded(const QChart* chart, TMapQuantity quantity, const TColourScale& scale) {
     const QFontMetricsF labels(LabelFont(chart));
     qreal widest = 0;
-    for (double tick : scale.Ticks())
+    for (double tick : LabelledTicks(quantity, scale))
         widest = std::max(widest, labels.horizontalAdvance(MapColourLabel(quantity, tick, scale.LabelDigits())));
     const QFontMetricsF titleMetrics(TitleFont(chart));
     return int(std::ceil(kBarGap + kBarWidth + kTickLength + kLabelGap + widest + kTitleGap + titleMetrics.height() +
@@ -226,7 +237,7 @@ void TColourBarItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     painter->setFont(LabelFont(chart_));
     const QFontMetricsF labels(painter->font());
     qreal widest = 0;
-    for (double tick : scale_.Ticks()) {
+    for (double tick : LabelledTicks(quantity_, scale_)) {
         const qreal y = bar.bottom() - (tick - scale_.Low()) / (scale_.High() - scale_.Low()) * bar.height();
         painter->drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength, y));
         const QString text = MapColourLabel(quantity_, tick, scale_.LabelDigits());
