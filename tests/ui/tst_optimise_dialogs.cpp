@@ -230,6 +230,36 @@ private slots:
         QCOMPARE(dialog->RunBar()->Message()->text(), QStringLiteral("γ is chosen twice; choose each input once."));
     }
 
+    // The answer says when the best case lies on a bound (the rule's γ 0.427
+    // lies above 0.15), and, when no case meets the cap, the lowest entrance
+    // pressure reached: the sentences of the command line.
+    void theAnswerSaysWhenItLiesOnABoundOrNothingMeetsTheCap_data() {
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("cap");  // MPa; empty for none
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("on a bound") << QStringLiteral("0.15") << QString()
+                                    << QStringLiteral("γ = 0.15 lies on its upper bound 0.15: a more uniform case may lie beyond it.");
+        QTest::newRow("nothing under the cap") << QStringLiteral("0.6") << QStringLiteral("0.001")
+                                               << QStringLiteral("The lowest entrance pressure reached was ");
+    }
+
+    void theAnswerSaysWhenItLiesOnABoundOrNothingMeetsTheCap() {
+        QFETCH(QString, high);
+        QFETCH(QString, cap);
+        QFETCH(QString, remark);
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        dialog->Input(0)->ChooseInput(Input("gamma"));
+        dialog->Input(0)->Low()->setText("0.05");
+        dialog->Input(0)->High()->setText(high);
+        dialog->Input(1)->SetUsed(false);
+        dialog->CapBox()->setChecked(!cap.isEmpty());
+        if (!cap.isEmpty()) dialog->CapField()->setText(cap);
+        RunToEnd(dialog);
+        const QString answer = dialog->findChild<QLabel*>(QStringLiteral("best"))->text();
+        QVERIFY2(answer.contains(remark), qPrintable(answer));
+    }
+
     // Each study dialog opens within the screen, and fits the screen of a
     // laptop at 200 % (1600 × 1200 pixels, 800 × 600 for the window, less
     // 32 × 64 for the frame) with all its controls in view; the uniform-flow
