@@ -33,7 +33,7 @@ class AxisScale : public QObject {
 private slots:
     // Hand-worked ends: the values widened where needed, then (round ends)
     // moved out to the round step, the widest 1, 2 or 5 × 10^k giving four
-    // intervals.
+    // intervals, or the next one up where the ends take more than six.
     void theEndsAreWorkedOutByHand_data() {
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
@@ -41,9 +41,12 @@ private slots:
         QTest::addColumn<double>("axisLow");
         QTest::addColumn<double>("axisHigh");
         QTest::addColumn<int>("tickCount");  // -1: not checked (the step of 1e299 and more hangs on rounding)
-        // 0.14 / 4 = 0.035, down to 0.02: 0.82 … 0.98.
-        QTest::newRow("ordinary") << 0.83 << 0.97 << TAxisEnds::Round << 0.82 << 0.98 << 9;
-        QTest::newRow("ordinary, either order") << 0.97 << 0.83 << TAxisEnds::Round << 0.82 << 0.98 << 9;
+        // 0.14 / 4 = 0.035, down to 0.02: 0.82 … 0.98 is eight intervals, more than six;
+        // the next step up, 0.05: 0.8 … 1.
+        QTest::newRow("ordinary") << 0.83 << 0.97 << TAxisEnds::Round << 0.8 << 1.0 << 5;
+        QTest::newRow("ordinary, either order") << 0.97 << 0.83 << TAxisEnds::Round << 0.8 << 1.0 << 5;
+        // A cavity pressure of 0 … 174 kPa: by 20 nine intervals, by 50 four: 0 … 200.
+        QTest::newRow("cavity pressure") << 0.0 << 174.0 << TAxisEnds::Round << 0.0 << 200.0 << 5;
         // One value: a tenth of it on either side, 0.45 … 0.55, by 0.02 out to 0.44 … 0.56.
         QTest::newRow("zero span") << 0.5 << 0.5 << TAxisEnds::Round << 0.44 << 0.56 << 7;
         // Zero itself: ±1, by 0.5.
@@ -78,7 +81,7 @@ private slots:
 
     // For every range, ordinary or not: a finite span Qt Charts does not take
     // for none (above 1e-12, and above 1e-12 of the ends), the values within
-    // (as far as ±1e300 reaches), 2 to 13 ticks within the ends, a step that
+    // (as far as ±1e300 reaches), 2 to 7 ticks within the ends, a step that
     // moves every tick, and labels that differ.
     void everyAxisCanBeLaidOutAndLabelled_data() {
         QTest::addColumn<double>("low");
@@ -119,7 +122,7 @@ private slots:
             QVERIFY(span > 1e-12);
             QVERIFY(span > 1e-12 * std::max(std::abs(scale.low), std::abs(scale.high)));
             QVERIFY(scale.low <= std::max(low, -1e300) && scale.high >= std::min(high, 1e300));
-            QVERIFY2(scale.tickCount >= 2 && scale.tickCount <= 13, qPrintable(QString::number(scale.tickCount)));
+            QVERIFY2(scale.tickCount >= 2 && scale.tickCount <= 7, qPrintable(QString::number(scale.tickCount)));
             std::set<std::string> labels;
             for (int k = 0; k < scale.tickCount; ++k) {
                 const double tick = scale.Tick(k);

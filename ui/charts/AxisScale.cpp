@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kLeastIntervals = 4;
+constexpr int kMostIntervals = 6;
 constexpr int kLeastLabelDigits = 6;
 constexpr int kMostLabelDigits = 15;
 constexpr int kMostLabelledDecadeIntervals = 4;
@@ -66,6 +67,36 @@ int LabelDigits(double firstTick, double lastTick, double step) {
     return std::clamp(digits, kLeastLabelDigits, kMostLabelDigits);
 }
 
+// The next round step up: 1 → 2 → 5 → 10 times a power of ten.
+double NextRoundStep(double step) {
+    const double decade = std::pow(10.0, std::floor(std::log10(step)));
+    const double mantissa = std::round(step / decade);
+    return mantissa < 2 ? 2 * decade : mantissa < 5 ? 5 * decade : 10 * decade;
+}
+
+// The ends out to the next multiple of the step, unless an end is one but for rounding.
+TAxisScale RoundEnds(double low, double high, double step) {
+    TAxisScale scale;
+    scale.tickStep = step;
+    scale.low = std::floor(WithinRounding(low / step, +1)) * step;
+    scale.high = std::ceil(WithinRounding(high / step, -1)) * step;
+    scale.firstTick = scale.low;
+    scale.tickCount = int(std::lround((scale.high - scale.low) / step)) + 1;
+    return scale;
+}
+
+// The ends as given, ticks at the multiples of the step within.
+TAxisScale ExactEnds(double low, double high, double step) {
+    TAxisScale scale;
+    scale.tickStep = step;
+    scale.low = low;
+    scale.high = high;
+    scale.ticksAtEnds = false;
+    scale.firstTick = std::ceil(WithinRounding(low / step, -1)) * step;
+    scale.tickCount = int(std::floor((high - scale.firstTick) / step + 1e-9)) + 1;
+    return scale;
+}
+
 }  // namespace
 
 double TAxisScale::Tick(int k) const {
@@ -94,20 +125,12 @@ TAxisScale LinearAxisScale(double low, double high, TAxisEnds ends) {
     if (low > high) std::swap(low, high);
     std::tie(low, high) = Widened(WithinLargest(low), WithinLargest(high));
 
+    // The widest round step with four intervals, coarser where the ends take
+    // more than six (labels on a small plot keep clear of each other).
     TAxisScale scale;
-    scale.tickStep = RoundStep(high - low);
-    if (ends == TAxisEnds::Round) {
-        // Out to the next multiple of the step, unless the end is one but for rounding.
-        scale.low = std::floor(WithinRounding(low / scale.tickStep, +1)) * scale.tickStep;
-        scale.high = std::ceil(WithinRounding(high / scale.tickStep, -1)) * scale.tickStep;
-        scale.firstTick = scale.low;
-        scale.tickCount = int(std::lround((scale.high - scale.low) / scale.tickStep)) + 1;
-    } else {
-        scale.low = low;
-        scale.high = high;
-        scale.ticksAtEnds = false;
-        scale.firstTick = std::ceil(WithinRounding(low / scale.tickStep, -1)) * scale.tickStep;
-        scale.tickCount = int(std::floor((high - scale.firstTick) / scale.tickStep + 1e-9)) + 1;
+    for (double step = RoundStep(high - low);; step = NextRoundStep(step)) {
+        scale = ends == TAxisEnds::Round ? RoundEnds(low, high, step) : ExactEnds(low, high, step);
+        if (scale.tickCount <= kMostIntervals + 1) break;
     }
     scale.labelDigits = LabelDigits(scale.firstTick, scale.Tick(scale.tickCount - 1), scale.tickStep);
     return scale;

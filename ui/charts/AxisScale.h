@@ -9,7 +9,7 @@
 // tell apart ticks closer than a millionth of their value. So an axis spans
 // at least kLeastAxisSpan and kLeastRelativeAxisSpan of its largest value,
 // stays within ±kLargestAxisValue (so its span is a finite number), has
-// between 2 and 13 ticks, and labels them with the digits that tell
+// between 2 and 7 ticks, and labels them with the digits that tell
 // neighbours apart.
 
 #include <vector>
