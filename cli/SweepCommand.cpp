@@ -1,6 +1,8 @@
 // fluvane-cli sweep: the cartesian grid of the varied inputs around one case,
 // solved on every core, as CSV (and JSON).
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
 #include "engine/ParameterNames.h"
+#include "engine/PressureUnits.h"
+#include "study/SweepResult.h"
 #include "cli/ProgressBar.h"
 #include "textfiles/ShortestNumber.h"
 #include "cli/StudyCommandSupport.h"
@@ -28,6 +32,8 @@ struct TSweepArguments {
     int threads = 0;
     std::string csvName = "-";
     std::string jsonName;
+    std::string maxPressureText;
+    std::optional<double> maxEntrancePressure;  // Pa
 };
 
 std::vector<int> VariedInputs(const std::vector<TSweepAxis>& axes) {
@@ -49,12 +55,18 @@ std::string CaseValuesText(const TSweepGrid& grid, std::size_t index) {
 
 // One line for people: how the cases ended and the worst converged uniformity,
 // the figure that says whether the die copes with the whole range.
-std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures,
+                        std::optional<double> pressureCap) {
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
     std::string line = std::to_string(figures.size()) + (figures.size() == 1 ? " case: " : " cases: ") +
                        std::to_string(summary.converged) +
                        " converged, " + std::to_string(summary.notConverged) + " did not converge, " +
                        std::to_string(summary.errors) + " ended in an error.";
+    if (pressureCap) {
+        const auto within = std::count_if(figures.begin(), figures.end(),
+                                          [&](const TCaseFigures& f) { return WithinPressureCap(f, *pressureCap); });
+        line += " " + std::to_string(within) + " within the pressure cap.";
+    }
     if (summary.worstCase) {
         line += " Worst uniformity " + FixedText(summary.worstUniformity, 6) + " at " +
                 CaseValuesText(grid, *summary.worstCase) + " (row " + std::to_string(*summary.worstCase + 1) + ").";
@@ -64,14 +76,18 @@ std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>&
 
 // The JSON written case by case as it is formed, the same bytes as the whole
 // document's dump(2), so that a large sweep needs no document in memory.
-void WriteSweepJson(TOutputTarget& json, const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+void WriteSweepJson(TOutputTarget& json, const TSweepGrid& grid, const std::vector<TCaseFigures>& figures,
+                    std::optional<double> pressureCap) {
     TJson head = StudyDocument("sweep", grid.base);
+    if (pressureCap) head["max_entrance_pressure_Pa"] = NumberOrNull(*pressureCap);
     const std::vector<int> varied = VariedInputs(grid.axes);
     TJson& names = head["varied"] = TJson::array();
     for (int k : varied) names.push_back(kParameterNames[k].shortName);
     TJsonArrayWriter cases([&json](std::string_view bytes) { json.Write(bytes); }, head, "cases");
     for (std::size_t index = 0; index < figures.size(); ++index) {
-        cases.Add(CaseJson(grid.CaseAt(index), varied, figures[index]));
+        TJson element = CaseJson(grid.CaseAt(index), varied, figures[index]);
+        if (pressureCap) element["within_cap"] = WithinPressureCap(figures[index], *pressureCap);
+        cases.Add(element);
     }
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
     TJson tail;
@@ -104,7 +120,18 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
     app.add_option("--json", arguments.jsonName,
                    "Also write the cases as JSON to this file (\"-\": standard output, which then\n"
                    "carries the JSON instead of the CSV unless -o names a file)");
+    app.add_option("--max-pressure", arguments.maxPressureText,
+                   "Cap on the entrance pressure, MPa (written with \".\"): adds the column within_cap, 1 for a\n"
+                   "converged case at or below the cap, else 0");
     if (std::optional<int> status = ParseStudyArguments(app, argc, argv)) return status;
+    if (!arguments.maxPressureText.empty()) {
+        try {
+            arguments.maxEntrancePressure = MaxPressureFromText(arguments.maxPressureText);
+        } catch (const EStudyInputError& error) {
+            cli::WriteMessageLine(error.message());
+            return kStudyExitBadInput;
+        }
+    }
     // Without -o the JSON on standard output takes the place of the CSV.
     if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") == 0) arguments.csvName.clear();
     return std::nullopt;
@@ -117,6 +144,10 @@ int RunSweepCommand(int argc, char** argv) {
     if (std::optional<int> status = ParseSweepArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
     if (cli::IsCaseFile(arguments.dataFile)) {
+        if (arguments.maxEntrancePressure) {
+            cli::WriteMessageLine("--max-pressure is taken with a data file, not yet with a case file.");
+            return kStudyExitBadInput;
+        }
         return cli::RunCaseFileSweep({arguments.dataFile, arguments.axisTexts, arguments.threads, arguments.csvName,
                                       arguments.jsonName});
     }
@@ -149,18 +180,19 @@ int RunSweepCommand(int argc, char** argv) {
     }
     if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
 
+    const std::optional<double> cap = arguments.maxEntrancePressure;
     if (!arguments.csvName.empty()) {
-        csv.Write(SweepCsvHeader(grid.axes));
+        csv.Write(SweepCsvHeader(grid.axes, cap.has_value()));
         for (std::size_t index = 0; index < figures.size(); ++index) {
-            csv.Write(SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index]));
+            csv.Write(SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index], cap));
         }
     }
-    if (!arguments.jsonName.empty()) WriteSweepJson(json, grid, figures);
+    if (!arguments.jsonName.empty()) WriteSweepJson(json, grid, figures, cap);
     if (interruptWatch.Signal() != 0) return interruptWatch.ReportInterruption();
     bool written = true;
     if (!arguments.csvName.empty()) written = csv.Finish() && written;
     if (!arguments.jsonName.empty()) written = json.Finish() && written;
-    cli::WriteMessageLine(SummaryLine(grid, figures));
+    cli::WriteMessageLine(SummaryLine(grid, figures, cap));
     return written ? kStudyExitDone : kStudyExitNotWritten;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "study/CaseFigures.h"
+#include "study/DesignCheck.h"
 #include "study/DesignRule.h"
 #include "study/WrittenCase.h"
 #include "ui/common/EntryNumber.h"
@@ -15,6 +16,7 @@
 #include "ui/common/ParameterText.h"
 #include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
+#include "ui/studies/DialogFit.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/studies/StudyResultText.h"
 #include "textfiles/DecimalSeparator.h"
@@ -23,6 +25,7 @@ namespace {
 
 const int kTaperFactor = *fluvane::ParameterIndexByShortName("gamma");
 const int kEndSlotLength = *fluvane::ParameterIndexByShortName("Lend");
+constexpr int kPreferredWidth = 720;
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -46,11 +49,14 @@ TUniformFlowDialog::TUniformFlowDialog(TStudyHost& host, QWidget* parent)
         accept();
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_, 1);
+    // The text from the top, the buttons at the foot; extra height in between.
+    text_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QVBoxLayout* layout = ScrollingContentLayout(this);
+    layout->addWidget(text_);
+    layout->addStretch(1);
     layout->addWidget(buttons);
-    setMinimumWidth(720);
     Design();
+    ResizeWithinScreen(this, QSize(kPreferredWidth, layout->totalHeightForWidth(kPreferredWidth)));
 }
 
 void TUniformFlowDialog::Design() {
@@ -78,6 +84,11 @@ void TUniformFlowDialog::Design() {
     const fluvane::TAnalysisParameters& designed = written.parameters;
     const fluvane::TCaseFigures& withInertia = written.figures;
     const fluvane::TCaseFigures withoutInertia = fluvane::SolveCase(fluvane::WithoutInertia(designed), *workspace);
+    if (const std::optional<std::string> reason = fluvane::UncheckedDesignReason(withoutInertia, withInertia)) {
+        text_->setPalette(palette);
+        text_->setText(Escaped(QString::fromStdString(*reason) + QStringLiteral(" Nothing can be loaded.")));
+        return;
+    }
     designed_ = designed;
     load_->setEnabled(true);
 
