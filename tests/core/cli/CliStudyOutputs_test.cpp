@@ -164,6 +164,9 @@ TEST_F(CliStudyOutputs, TwoSweepsAtOnceLeaveOneSweepsWholeFiles) {
 // Under a limit on memory that leaves room for a few thread stacks only, the
 // threads asked for cannot all start: the sweep runs on those that did.
 TEST_F(CliStudyOutputs, ASweepRunsOnTheWorkersTheSystemWillStart) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot start within a small address space";
+#endif
     WriteFileBytes("case.txt", CaseFileText());
     const std::vector<std::string> sweep = {"sweep", "case.txt", "--vary", "n=0.3:0.7:300"};
     std::vector<std::string> serial = sweep;
