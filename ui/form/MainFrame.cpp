@@ -11,12 +11,14 @@
 #include <QStyle>
 
 #include "ui/common/EntryNumber.h"
+#include "ui/common/FieldText.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/browser/FileListItemPath.h"
 #include "ui/form/FluidDialog.h"
 #include "ui/common/Icons.h"
 #include "ui/form/Form1.h"
 #include "ui/form/FormCase.h"
+#include "ui/form/ResultFileProposal.h"
 #include "engine/ParameterNames.h"
 #include "textfiles/ResultFile.h"
 #include "ui/viewer/ResultViewer.h"
@@ -62,6 +64,16 @@ void TMainFrame::ConnectForm() {
     // A single click still only selects; a double-click opens the file as a result.
     connect(form_->FileListBox1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ShowFileDoubleClicked(item); });
+    const auto fields = form_->EntryFields();
+    for (int k = 0; k < fluvane::kParameterCount; ++k)
+        connect(fields[k], &QLineEdit::textChanged, this, [this] { status_->ShowRunStale(InputTexts() != runInputs_); });
+}
+
+std::array<QString, fluvane::kParameterCount> TMainFrame::InputTexts() const {
+    const auto fields = form_->EntryFields();
+    std::array<QString, fluvane::kParameterCount> texts;
+    for (int k = 0; k < fluvane::kParameterCount; ++k) texts[k] = fields[k]->text();
+    return texts;
 }
 
 void TMainFrame::ShowFileDoubleClicked(const QListWidgetItem* item) {
@@ -69,6 +81,7 @@ void TMainFrame::ShowFileDoubleClicked(const QListWidgetItem* item) {
 }
 
 void TMainFrame::RunEnded(fluvane::RunOutcome outcome) {
+    runInputs_ = InputTexts();
     switch (outcome) {
     case fluvane::RunOutcome::Converged:
     case fluvane::RunOutcome::NotConverged: {
@@ -112,11 +125,26 @@ void TMainFrame::DataValuesRead(const fluvane::TDataValues& values) {
                              .arg(JoinedSymbols(kept), JoinedSymbols(wanted)));
 }
 
+// A loaded case is another design: the next run writes a file named for it,
+// not over the one named for the design before.
 void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
                             const QString& note) {
     const auto fields = form_->EntryFields();
-    for (int k : indices) fields[k]->setText(FullPrecisionText(parameters.*fluvane::kParameterFields[k]));
-    status_->showMessage(note, kLoadedNoteMs);
+    std::vector<std::pair<int, double>> changed;
+    for (int k : indices) {
+        const double value = parameters.*fluvane::kParameterFields[k];
+        const TEntryNumber shown = ReadEntryNumber(fields[k]->text());
+        if (!shown.IsNumber() || shown.value != value) changed.emplace_back(k, value);
+        FillField(*fields[k], FullPrecisionText(value));
+    }
+    QString told = note;
+    const QString previousName = form_->Edit15->text();
+    const QString proposedName = ProposedResultFileName(previousName, changed);
+    if (!changed.empty() && proposedName != previousName) {
+        FillField(*form_->Edit15, proposedName);
+        told += QStringLiteral(" Save File Name is now %1, so the next run keeps %2.").arg(proposedName, previousName);
+    }
+    status_->showMessage(told, kLoadedNoteMs);
 }
 
 TFormCase TMainFrame::ShownCase() const { return ReadFormCase(*form_); }
@@ -136,7 +164,7 @@ std::array<QString, 4> TMainFrame::FluidTexts() const {
 
 void TMainFrame::SetFluidTexts(const std::array<QString, 4>& texts) {
     const auto fields = form_->EntryFields();
-    for (std::size_t row = 0; row < texts.size(); ++row) fields[kFluidFieldIndices[row]]->setText(texts[row]);
+    for (std::size_t row = 0; row < texts.size(); ++row) FillField(*fields[kFluidFieldIndices[row]], texts[row]);
 }
 
 TResultViewer* TMainFrame::NewViewer() {

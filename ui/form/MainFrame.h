@@ -13,6 +13,7 @@
 
 #include "run/CalculationRun.h"
 #include "textfiles/DataFile.h"
+#include "ui/common/SaveFile.h"
 #include "ui/form/RunMessagesTap.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/viewer/ShownResult.h"
@@ -84,10 +85,11 @@ private:
     void CreateMenus();
     void ConnectForm();
     void RunEnded(fluvane::RunOutcome outcome);
+    std::array<QString, fluvane::kParameterCount> InputTexts() const;
     void DataValuesRead(const fluvane::TDataValues& values);
     void ShowFileDoubleClicked(const class QListWidgetItem* item);
     TResultViewer* NewViewer();
-    bool Saved(bool written, const QString& path);
+    bool Saved(const TWriteFailure& failure, const QString& path);
 
     TRunMessagesTap messages_;
     TPathChooser& paths_;
@@ -96,6 +98,7 @@ private:
     QMenu* toolsMenu_ = nullptr;
     std::vector<QAction*> lastRunActions_;  // need a run that reached its results
     std::optional<TShownResult> lastRun_;
+    std::array<QString, fluvane::kParameterCount> runInputs_;  // the field texts of the last run
     QPointer<TResultViewer> lastRunViewer_;
     QPointer<QWidget> helpWindow_;
 };

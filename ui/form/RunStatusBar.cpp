@@ -9,12 +9,18 @@ TRunStatusBar::TRunStatusBar(QWidget* parent)
     note_->setObjectName(QStringLiteral("noteLabel"));
     run_->setObjectName(QStringLiteral("runLabel"));
     setSizeGripEnabled(false);
+    // The note takes the room the run's outcome leaves, however long it is,
+    // and ends with a gap before it.
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note_->setContentsMargins(0, 0, 3 * fontMetrics().averageCharWidth(), 0);
     addWidget(note_, 1);
     addPermanentWidget(run_);
     run_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TRunStatusBar::SetRun(const QString& text, bool warning) {
+    runText_ = text;
+    runStale_ = false;
     run_->setText(text);
     run_->setToolTip(text);
     QPalette palette = run_->palette();
@@ -34,6 +40,25 @@ void TRunStatusBar::ShowRunError(const QString& message) {
 
 void TRunStatusBar::ShowRunStopped(const QString& message) {
     SetRun(QStringLiteral("Run stopped: ") + message, true);
+}
+
+void TRunStatusBar::ShowRunStale(bool stale) {
+    if (runText_.isEmpty() || stale == runStale_) return;
+    runStale_ = stale;
+    QString shown = runText_;
+    if (stale) {
+        // "Run ended with an error: …" becomes "Last run ended with an error: …",
+        // "Entrance pressure …" becomes "Last run: entrance pressure …".
+        if (shown.startsWith(QStringLiteral("Run "))) {
+            shown = QStringLiteral("Last run ") + shown.mid(4);
+        } else {
+            shown[0] = shown[0].toLower();
+            shown = QStringLiteral("Last run: ") + shown;
+        }
+    }
+    run_->setText(shown);
+    run_->setToolTip(stale ? shown + QStringLiteral("\nThe inputs have changed since.") : shown);
+    run_->update();
 }
 
 void TRunStatusBar::ShowKeptFields(const QString& text) {

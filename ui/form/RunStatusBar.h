@@ -21,6 +21,9 @@ public:
     void ShowRunError(const QString& message);
     // A run that could not open its result file.
     void ShowRunStopped(const QString& message);
+    // Whether the inputs have changed since the run shown: its text then reads
+    // "Last run: …", so it is not taken for the figures of the form.
+    void ShowRunStale(bool stale);
 
     // Which fields Read Data File kept; empty clears it.
     void ShowKeptFields(const QString& text);
@@ -39,6 +42,8 @@ private:
 
     TElidingLabel* note_;
     TElidingLabel* run_;
+    QString runText_;  // as the run ended, without "Last run: "
+    bool runStale_ = false;
     QString keptFields_;
     QStringList notices_;
 };

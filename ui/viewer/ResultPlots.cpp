@@ -82,6 +82,28 @@ QLineSeries* NewSeries(const TShownResult& result, const TCurve& curve, bool log
     return series;
 }
 
+// Later curves are drawn over earlier ones: each a little thinner than the one
+// before, so a curve that lies on another still shows the other at its edges
+// (the slot's dashed curve over the cavity's solid one, a second result over
+// the first).
+qreal PenWidth(std::size_t drawOrder) {
+    constexpr qreal kFirstWidth = 2.6;
+    constexpr qreal kStep = 0.6;
+    constexpr qreal kThinnest = 1.0;
+    return std::max(kThinnest, kFirstWidth - kStep * qreal(drawOrder));
+}
+
+// The minor lines of a logarithmic axis (2 … 9 in each decade) crowd towards
+// its top: hairlines half as strong as the major grid, so they do not print
+// as grey bands.
+void UseLightMinorGrid(QAbstractAxis* axis) {
+    QColor colour = axis->gridLinePen().color();
+    colour.setAlphaF(colour.alphaF() * 0.45);
+    QPen pen(colour, 0.5);
+    pen.setCosmetic(false);
+    axis->setMinorGridLinePen(pen);
+}
+
 // The die width from 0 to W, with ticks at round steps from the feed end.
 void FitPositionAxis(QValueAxis* axis, double width) {
     if (!(width > 0) || !std::isfinite(width)) return;
@@ -116,6 +138,7 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
                      definition.logarithmic);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    if (definition.logarithmic) UseLightMinorGrid(yAxis);
 
     double dieWidth = 0, yLow = std::numeric_limits<double>::infinity(), yHigh = -yLow;
     for (std::size_t r = 0; r < results.size(); ++r) {
@@ -125,7 +148,7 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
             chart->addSeries(series);
             series->attachAxis(xAxis);
             series->attachAxis(yAxis);
-            series->setPen(QPen(ResultColour(r, look), 2, curve.style));
+            series->setPen(QPen(ResultColour(r, look), PenWidth(chart->series().size() - 1), curve.style));
             // The stations of the headline plot are marked: it is read segment by segment.
             series->setPointsVisible(kind == TPlotKind::FlowDeviation);
             series->setMarkerSize(3);

@@ -1,6 +1,8 @@
 #include "ui/viewer/ResultText.h"
 
 #include <QStringList>
+#include <cmath>
+#include <limits>
 
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
@@ -10,21 +12,46 @@
 namespace {
 
 TSummaryRow Row(const QString& quantity, const QString& unit, const std::vector<TShownResult>& results,
-                QString (*value)(const fluvane::TResultRecord&)) {
+                QString (*value)(const TShownResult&)) {
     TSummaryRow row{quantity, unit, {}, {}};
     for (const TShownResult& result : results) {
-        row.values.push_back(value(result.record));
+        row.values.push_back(value(result));
         row.warning.push_back(false);
     }
     return row;
 }
 
-QString PressureMPa(const fluvane::TResultRecord& r) { return DisplayNumber(r.entrancePressure / fluvane::kPascalsPerMegapascal, 6); }
-QString PressurePa(const fluvane::TResultRecord& r) { return DisplayNumber(r.entrancePressure, 8); }
-QString Uniformity(const fluvane::TResultRecord& r) { return DisplayNumber(r.uniformity, 6); }
-QString Sweeps(const fluvane::TResultRecord& r) {
-    return r.sweeps > 0 ? QString::number(r.sweeps) : QStringLiteral("not known");
+// A figure read from a result file with the digits the file holds (its
+// fixed decimals can be more than six significant digits: a uniformity of
+// -12345.678); a run in memory shows six significant digits.
+QString Figure(const TShownResult& result, double value) {
+    if (!result.fromFile) return DisplayNumber(value, 6);
+    return WithProgramSeparator(QString::fromStdString(fluvane::ShortestRoundTrip(value)));
 }
+
+// The entrance pressure is row 1's, five significant digits in a file.
+QString PressureMPa(const TShownResult& r) {
+    return DisplayNumber(r.record.entrancePressure / fluvane::kPascalsPerMegapascal, 6);
+}
+QString PressurePa(const TShownResult& r) { return DisplayNumber(r.record.entrancePressure, 8); }
+QString Uniformity(const TShownResult& r) { return Figure(r, r.record.uniformity); }
+
+// Q_DIFF of the stations, smallest or largest; a station the file could not
+// give a number for is left out.
+QString QDiffExtreme(const TShownResult& r, bool largest) {
+    double extreme = std::numeric_limits<double>::quiet_NaN();
+    for (const fluvane::TStationRow& row : r.record.stations) {
+        if (!std::isfinite(row.QDiff)) continue;
+        if (std::isnan(extreme) || (largest ? row.QDiff > extreme : row.QDiff < extreme)) extreme = row.QDiff;
+    }
+    return std::isnan(extreme) ? QStringLiteral("not known") : Figure(r, extreme);
+}
+QString SmallestQDiff(const TShownResult& r) { return QDiffExtreme(r, false); }
+QString LargestQDiff(const TShownResult& r) { return QDiffExtreme(r, true); }
+QString Iterations(const TShownResult& r) {
+    return r.record.sweeps > 0 ? QString::number(r.record.sweeps) : QStringLiteral("not known");
+}
+QString Outcome(const TShownResult& r) { return OutcomeText(r.record); }
 
 }  // namespace
 
@@ -43,10 +70,12 @@ std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results) {
         Row(QStringLiteral("Entrance pressure"), QStringLiteral("MPa"), results, PressureMPa),
         Row(QStringLiteral("Entrance pressure"), QStringLiteral("Pa"), results, PressurePa),
         Row(QStringLiteral("Uniformity"), QStringLiteral("-"), results, Uniformity),
-        Row(QStringLiteral("Outcome"), QString(), results, OutcomeText),
-        Row(QStringLiteral("Sweeps"), QString(), results, Sweeps),
+        Row(QStringLiteral("Q_DIFF smallest"), QStringLiteral("%"), results, SmallestQDiff),
+        Row(QStringLiteral("Q_DIFF largest"), QStringLiteral("%"), results, LargestQDiff),
+        Row(QStringLiteral("Outcome"), QString(), results, Outcome),
+        Row(QStringLiteral("Iterations"), QString(), results, Iterations),
     };
-    TSummaryRow& outcome = rows[3];
+    TSummaryRow& outcome = rows[5];
     for (std::size_t r = 0; r < results.size(); ++r) outcome.warning[r] = results[r].record.gaveUp;
 
     for (int k = 0; k < fluvane::kParameterCount; ++k) {

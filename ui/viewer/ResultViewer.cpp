@@ -14,6 +14,8 @@
 
 #include "run/CalculationRun.h"
 #include "ui/charts/ChartExport.h"
+#include "engine/ParameterNames.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/common/PathChooser.h"
 #include "ui/viewer/PlotPanel.h"
 #include "ui/viewer/PlotView.h"
@@ -27,8 +29,22 @@
 namespace {
 
 const QSize kDefaultSize(1240, 900);
+constexpr double kLargestSummaryShare = 0.35;
 
 const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files (*)");
+
+// The reader's sentence and the run's inputs, one a line, with the digits the
+// file holds: "γ = 0.1", "Lend = 2.5 cm".
+QString FailedRunText(const fluvane::EResultFileOfFailedRun& failedRun) {
+    QStringList lines = {QString::fromStdString(failedRun.message()), QString()};
+    for (int k = 0; k < fluvane::kParameterCount; ++k) {
+        const fluvane::TParameterName& name = fluvane::kParameterNames[k];
+        QString line = QString::fromUtf8(name.symbol) + QStringLiteral(" = ") + FullPrecisionText(failedRun.Inputs()[k]);
+        if (QString::fromUtf8(name.unit) != u"-") line += u' ' + QString::fromUtf8(name.unit);
+        lines.append(line);
+    }
+    return lines.join(u'\n');
+}
 
 }  // namespace
 
@@ -41,7 +57,7 @@ TResultViewer::TResultViewer(fluvane::TRunMessages& messages, TPathChooser& path
     setObjectName(QStringLiteral("ResultViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     summary_ = new TResultSummary(this);
-    summary_->setMinimumWidth(280);
+    summary_->setMinimumWidth(220);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(summary_);
     splitter_->addWidget(CreatePlots());
@@ -74,7 +90,7 @@ QWidget* TResultViewer::CreatePlots() {
         else
             grid->addWidget(panel, 1 + int(p - 1) / 2, int(p - 1) % 2);
     }
-    plots_[0]->View()->setMinimumHeight(280);
+    plots_[0]->View()->setMinimumHeight(150);
     grid->setRowStretch(0, 5);
     grid->setRowStretch(1, 4);
     grid->setRowStretch(2, 4);
@@ -133,6 +149,8 @@ int TResultViewer::AddResultFiles(const QList<QByteArray>& storedPaths) {
         try {
             results_.push_back(ReadShownResult(path));
             ++added;
+        } catch (const fluvane::EResultFileOfFailedRun& failedRun) {
+            messages_.ShowErrorMessage(FailedRunText(failedRun).toStdString());
         } catch (const fluvane::EFluvaneError& error) {
             messages_.ShowErrorMessage(error.message());
         }
@@ -144,10 +162,11 @@ int TResultViewer::AddResultFiles(const QList<QByteArray>& storedPaths) {
 void TResultViewer::ShowAll() {
     setWindowTitle(ResultViewerTitle(results_));
     summary_->ShowResults(results_);
-    // The summary as wide as its table, as long as the plots keep their room.
+    // The summary as wide as its table, as long as the plots keep their room
+    // and, on a small screen, the larger part of the window.
     const int plotsWidth = splitter_->widget(1)->minimumSizeHint().width();
-    const int summaryWidth =
-        std::max(summary_->minimumWidth(), std::min(summary_->WholeTableWidth(), width() - plotsWidth));
+    const int widest = std::min(width() - plotsWidth, int(width() * kLargestSummaryShare));
+    const int summaryWidth = std::max(summary_->minimumWidth(), std::min(summary_->WholeTableWidth(), widest));
     splitter_->setSizes({summaryWidth, width() - summaryWidth});
     for (TPlotPanel* panel : plots_) panel->ShowResults(results_);
     for (QAction* action : resultActions_) action->setEnabled(!results_.empty());
@@ -171,8 +190,8 @@ bool TResultViewer::ExportPlotSvg(TPlotKind kind, const QString& path) {
     return TellWritten(SaveChartSvg(Plot(kind)->Chart(), path), path);
 }
 
-bool TResultViewer::TellWritten(bool written, const QString& path) {
-    return ::TellWritten(written, path, *statusBar(), messages_);
+bool TResultViewer::TellWritten(const TWriteFailure& failure, const QString& path) {
+    return ::TellWritten(failure, path, *statusBar(), messages_);
 }
 
 QString TResultViewer::SuggestedPath(const QString& tail) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/common/SaveFile.h"
 #include "ui/viewer/ResultPlots.h"
 #include "ui/viewer/ShownResult.h"
 
@@ -60,7 +61,7 @@ private:
     void ExportPlotClick(TPlotPanel& panel, const QString& suffix);
     QString SuggestedPath(const QString& tail) const;
     // Tells of a written file in the status bar, or of a failure in the error box.
-    bool TellWritten(bool written, const QString& path);
+    bool TellWritten(const TWriteFailure& failure, const QString& path);
 
     fluvane::TRunMessages& messages_;
     TPathChooser& paths_;
