@@ -137,14 +137,14 @@ private slots:
         QCOMPARE(outcome->foreground().color(), WarningColour(viewer->palette()));
     }
 
-    // Figures of a result file are shown with every digit the file holds
-    // (three decimals of a uniformity of thousands are more than six
-    // significant digits), and the outflow deviation's range is given.
+    // Figures of a result file are shown with the digits the file holds (a
+    // Q_DIFF of thousands has seven significant digits, a trailing zero is a
+    // digit too), and the outflow deviation's range is given.
     void theSummaryShowsTheFilesDigitsAndTheQDiffRange() {
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("written.txt"));
         QList<QByteArray> lines = f.scratch.ReadFile("written.txt").split('\n');
-        lines[73] = "   Uniformity (-)           =  -12345.678\r";
+        lines[73] = "   Uniformity (-)           =  0.900\r";
         // Q_DIFF is the fifth field of a station row (lines 21–70).
         const auto withQDiff = [](const QByteArray& row, const QByteArray& qdiff) {
             QList<QByteArray> fields = row.trimmed().simplified().split(' ');
@@ -152,13 +152,13 @@ private slots:
             return "  " + fields.join("  ") + "\r";
         };
         lines[20 + 6] = withQDiff(lines[20 + 6], "-1234.567");
-        lines[20 + 40] = withQDiff(lines[20 + 40], "9876.543");
+        lines[20 + 40] = withQDiff(lines[20 + 40], "9876.540");
         f.scratch.WriteFile("edited.txt", lines.join('\n'));
         TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("edited.txt")});
         QVERIFY2(viewer, qPrintable(f.messages.errors.join('\n')));
-        QCOMPARE(SummaryCell(*viewer, "Uniformity", "-", 0)->text(), QStringLiteral("-12345.678"));
+        QCOMPARE(SummaryCell(*viewer, "Uniformity", "-", 0)->text(), QStringLiteral("0.900"));
         QCOMPARE(SummaryCell(*viewer, "Q_DIFF smallest", "%", 0)->text(), QStringLiteral("-1234.567"));
-        QCOMPARE(SummaryCell(*viewer, "Q_DIFF largest", "%", 0)->text(), QStringLiteral("9876.543"));
+        QCOMPARE(SummaryCell(*viewer, "Q_DIFF largest", "%", 0)->text(), QStringLiteral("9876.540"));
     }
 
     // The file a run that ended in an error leaves holds its inputs alone: the
@@ -204,11 +204,13 @@ private slots:
     }
 
     // On a small screen (800 × 600 points: a 1600 × 1200 screen at twice the
-    // scale) the viewer fits, and no plot is scrolled out of sight.
+    // scale) the viewer fits, with the whole summary table beside the whole
+    // outflow deviation plot; the other plots follow it in one column.
     void theViewerFitsASmallScreen() {
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("a.txt"));
-        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
+        WriteSolvedCase(f.scratch.FilePath("b.txt"), {{4, "3.0"}});
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt"), f.scratch.FilePath("b.txt")});
         WaitUntilShown(viewer);
         const QRect available = viewer->screen()->availableGeometry();
         QVERIFY(available.width() <= 1000);
@@ -216,7 +218,13 @@ private slots:
         auto* scroll = viewer->findChild<QScrollArea*>();
         QVERIFY(scroll);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        const TPlotPanel* headline = viewer->Plot(TPlotKind::FlowDeviation);
+        const QRect shown(headline->mapTo(scroll->viewport(), QPoint(0, 0)), headline->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("plot at %1,%2 %3x%4 in %5x%6").arg(shown.x()).arg(shown.y())
+                                .arg(shown.width()).arg(shown.height()).arg(scroll->viewport()->width())
+                                .arg(scroll->viewport()->height())));
+        QCOMPARE(viewer->Summary()->Table()->horizontalScrollBar()->maximum(), 0);
     }
 
     // The names given on the command line are taken as the bytes the system

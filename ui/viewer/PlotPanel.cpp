@@ -10,9 +10,7 @@
 TPlotPanel::TPlotPanel(TPlotKind kind, QWidget* parent)
     : QWidget(parent), kind_(kind), view_(new TPlotView(this)), readout_(new QLabel(this)) {
     setObjectName(QStringLiteral("plot-") + PlotFileStem(kind));
-    // Small enough that the viewer fits a small screen (800 × 600 points, a
-    // 1600 × 1200 screen at twice the scale) without scrolling a plot away.
-    view_->setMinimumSize(200, 120);
+    view_->setMinimumSize(320, 240);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setMinimumWidth(1);
     view_->onReadout = [this](const QString& text) { readout_->setText(text); };

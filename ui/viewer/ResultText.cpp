@@ -7,6 +7,7 @@
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
 #include "textfiles/DecimalSeparator.h"
+#include "textfiles/NumberFormat.h"
 #include "textfiles/ShortestNumber.h"
 
 namespace {
@@ -21,12 +22,23 @@ TSummaryRow Row(const QString& quantity, const QString& unit, const std::vector<
     return row;
 }
 
-// A figure read from a result file with the digits the file holds (its
-// fixed decimals can be more than six significant digits: a uniformity of
-// -12345.678); a run in memory shows six significant digits.
-QString Figure(const TShownResult& result, double value) {
+// How the result file writes a figure: at most precision significant digits,
+// decimals after the separator.
+struct TFileFormat {
+    int precision;
+    int decimals;
+};
+constexpr TFileFormat kUniformityFormat{5, 3};
+constexpr TFileFormat kQDiffFormat{7, 3};
+
+// A figure read from a result file with just the digits the file holds
+// ("0.920", "-1234.567": a Q_DIFF can have seven significant digits); a run in
+// memory shows six significant digits.
+QString Figure(const TShownResult& result, double value, TFileFormat format) {
     if (!result.fromFile) return DisplayNumber(value, 6);
-    return WithProgramSeparator(QString::fromStdString(fluvane::ShortestRoundTrip(value)));
+    return QString::fromStdString(
+               fluvane::FormatFixed(value, format.precision, format.decimals, fluvane::ProgramDecimalSeparator()))
+        .trimmed();
 }
 
 // The entrance pressure is row 1's, five significant digits in a file.
@@ -34,7 +46,7 @@ QString PressureMPa(const TShownResult& r) {
     return DisplayNumber(r.record.entrancePressure / fluvane::kPascalsPerMegapascal, 6);
 }
 QString PressurePa(const TShownResult& r) { return DisplayNumber(r.record.entrancePressure, 8); }
-QString Uniformity(const TShownResult& r) { return Figure(r, r.record.uniformity); }
+QString Uniformity(const TShownResult& r) { return Figure(r, r.record.uniformity, kUniformityFormat); }
 
 // Q_DIFF of the stations, smallest or largest; a station the file could not
 // give a number for is left out.
@@ -44,7 +56,7 @@ QString QDiffExtreme(const TShownResult& r, bool largest) {
         if (!std::isfinite(row.QDiff)) continue;
         if (std::isnan(extreme) || (largest ? row.QDiff > extreme : row.QDiff < extreme)) extreme = row.QDiff;
     }
-    return std::isnan(extreme) ? QStringLiteral("not known") : Figure(r, extreme);
+    return std::isnan(extreme) ? QStringLiteral("not known") : Figure(r, extreme, kQDiffFormat);
 }
 QString SmallestQDiff(const TShownResult& r) { return QDiffExtreme(r, false); }
 QString LargestQDiff(const TShownResult& r) { return QDiffExtreme(r, true); }

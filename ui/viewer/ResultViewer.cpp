@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "run/CalculationRun.h"
 #include "ui/charts/ChartExport.h"
@@ -29,7 +30,10 @@
 namespace {
 
 const QSize kDefaultSize(1240, 900);
-constexpr double kLargestSummaryShare = 0.35;
+const QSize kPlotMinimumSize(320, 240);
+// In one column the plots may be narrower: the summary's table comes first.
+constexpr int kOneColumnPlotMinimumWidth = 260;
+constexpr int kHeadlinePlotMinimumHeight = 280;
 
 const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files (*)");
 
@@ -57,7 +61,7 @@ TResultViewer::TResultViewer(fluvane::TRunMessages& messages, TPathChooser& path
     setObjectName(QStringLiteral("ResultViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     summary_ = new TResultSummary(this);
-    summary_->setMinimumWidth(220);
+    summary_->setMinimumWidth(280);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(summary_);
     splitter_->addWidget(CreatePlots());
@@ -77,28 +81,58 @@ TResultViewer::TResultViewer(fluvane::TRunMessages& messages, TPathChooser& path
 
 QWidget* TResultViewer::CreatePlots() {
     auto* plots = new QWidget;
-    auto* grid = new QGridLayout(plots);
-    grid->setContentsMargins(4, 4, 4, 4);
+    plotGrid_ = new QGridLayout(plots);
+    plotGrid_->setContentsMargins(4, 4, 4, 4);
     for (std::size_t p = 0; p < kPlotKinds.size(); ++p) {
         auto* panel = new TPlotPanel(kPlotKinds[p], plots);
+        panel->View()->setMinimumSize(kPlotMinimumSize);
         panel->onExportPng = [this](TPlotPanel& shown) { ExportPlotClick(shown, QStringLiteral("png")); };
         panel->onExportSvg = [this](TPlotPanel& shown) { ExportPlotClick(shown, QStringLiteral("svg")); };
         plots_[p] = panel;
-        // The outflow deviation is the headline: the whole first row, and taller.
-        if (p == 0)
-            grid->addWidget(panel, 0, 0, 1, 2);
-        else
-            grid->addWidget(panel, 1 + int(p - 1) / 2, int(p - 1) % 2);
     }
-    plots_[0]->View()->setMinimumHeight(150);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(1, 4);
-    grid->setRowStretch(2, 4);
+    plots_[0]->View()->setMinimumHeight(kHeadlinePlotMinimumHeight);
+    ArrangePlots(2);
     auto* scroll = new QScrollArea;
     scroll->setWidget(plots);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
+}
+
+// The outflow deviation is the headline: the whole first row, and taller.
+void TResultViewer::ArrangePlots(int columns) {
+    if (columns == plotColumns_) return;
+    plotColumns_ = columns;
+    for (TPlotPanel* panel : plots_) {
+        plotGrid_->removeWidget(panel);
+        panel->View()->setMinimumWidth(columns == 2 ? kPlotMinimumSize.width() : kOneColumnPlotMinimumWidth);
+    }
+    for (int row = 0; row < plotGrid_->rowCount(); ++row) plotGrid_->setRowStretch(row, 0);
+    plotGrid_->addWidget(plots_[0], 0, 0, 1, columns);
+    plotGrid_->setRowStretch(0, 5);
+    for (std::size_t p = 1; p < plots_.size(); ++p) {
+        const int row = 1 + int(p - 1) / columns;
+        plotGrid_->addWidget(plots_[p], row, int(p - 1) % columns);
+        plotGrid_->setRowStretch(row, 4);
+    }
+}
+
+void TResultViewer::FitToWidth() {
+    const int tableWidth = summary_->WholeTableWidth();
+    const int twoColumnsWidth = 2 * kPlotMinimumSize.width() + 40;
+    ArrangePlots(width() - tableWidth >= twoColumnsWidth ? 2 : 1);
+    // The summary as wide as its table, as long as the plots keep their room
+    // (their own, and that of the scroll bar beside them).
+    const int plotsWidth = plotGrid_->minimumSize().width() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + splitter_->handleWidth();
+    const int summaryWidth =
+        std::max(summary_->minimumWidth(), std::min(tableWidth, width() - plotsWidth));
+    splitter_->setSizes({summaryWidth, width() - summaryWidth});
+}
+
+void TResultViewer::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToWidth();
 }
 
 void TResultViewer::CreateMenus() {
@@ -162,12 +196,7 @@ int TResultViewer::AddResultFiles(const QList<QByteArray>& storedPaths) {
 void TResultViewer::ShowAll() {
     setWindowTitle(ResultViewerTitle(results_));
     summary_->ShowResults(results_);
-    // The summary as wide as its table, as long as the plots keep their room
-    // and, on a small screen, the larger part of the window.
-    const int plotsWidth = splitter_->widget(1)->minimumSizeHint().width();
-    const int widest = std::min(width() - plotsWidth, int(width() * kLargestSummaryShare));
-    const int summaryWidth = std::max(summary_->minimumWidth(), std::min(summary_->WholeTableWidth(), widest));
-    splitter_->setSizes({summaryWidth, width() - summaryWidth});
+    FitToWidth();
     for (TPlotPanel* panel : plots_) panel->ShowResults(results_);
     for (QAction* action : resultActions_) action->setEnabled(!results_.empty());
 }
