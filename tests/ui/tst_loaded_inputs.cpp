@@ -143,6 +143,25 @@ private slots:
         QVERIFY(run->contentsRect().width() >= run->fontMetrics().horizontalAdvance(run->text()));
     }
 
+    // So does a passing message, such as the note of a loaded case.
+    void aLongPassingMessageEndsBeforeTheRunsOutcome() {
+        TFrameFixture f;
+        f.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        f.frame.LoadCase(StudyCase(f, 0.42706771767146, 2.6149999999999998),
+                         QStringLiteral("Loaded the case γ = 0.427068, Lend = 2.615 cm from the design study."));
+        TRunStatusBar* status = f.frame.RunStatus();
+        QTest::qWait(0);
+        const int runStart = status->RunLabel()->x();
+        QVERIFY2(runStart - status->MessageRect().right() >= 2 * status->fontMetrics().averageCharWidth(),
+                 qPrintable(QStringLiteral("message ends at %1, run starts at %2")
+                                .arg(status->MessageRect().right()).arg(runStart)));
+        QVERIFY2(status->ShownMessage().endsWith(u'…'), qPrintable(status->ShownMessage()));
+        QVERIFY(status->fontMetrics().horizontalAdvance(status->ShownMessage()) <= status->MessageRect().width());
+        QCOMPARE(status->toolTip(), status->currentMessage());
+    }
+
     // The next run writes a file named for the loaded case's values.
     void aLoadedCaseGetsAResultFileNameOfItsOwn_data() {
         QTest::addColumn<QString>("before");

@@ -31,12 +31,22 @@ public:
     // as "n notices" with the list in the tooltip; none clears them.
     void ShowNotices(const QStringList& notices);
 
+    // Where a passing message (showMessage) is drawn: from the left edge to a
+    // gap before the run's outcome, and its text as drawn there, ending in
+    // "…" when it is too long.
+    QRect MessageRect() const;
+    QString ShownMessage() const;
+
     QString RunText() const { return run_->text(); }
     QString NoteText() const;
     QLabel* RunLabel() const { return run_; }
     QLabel* NoteLabel() const { return note_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    int Gap() const;
     void SetRun(const QString& text, bool warning);
     void ShowNote();
 
