@@ -11,8 +11,12 @@
 #
 # Needs xvfb, xauth, imagemagick (import) and xdotool. Writes main-window.png,
 # finish-dialog.png, error-box.png, viewer.png, viewer-overlay.png,
-# fluid-dialog.png and design-study.png in docs/screenshots/. QT_SCALE_FACTOR (for example 2) is
-# passed on to the program; the screen grows with it.
+# fluid-dialog.png and design-study.png in docs/screenshots/ (or in SHOTS_DIR).
+# QT_SCALE_FACTOR (for example 2) is passed on to the program. SCREEN sets the
+# virtual screen in pixels (default 1600x1000 times the scale factor); a small
+# one such as SCREEN=1600x1200 with QT_SCALE_FACTOR=2 shows how the windows fit
+# a screen of 800 x 600 logical pixels. FLUVANE_COLOUR_SCHEME=dark is passed on
+# too, for pictures on a dark palette.
 set -euo pipefail
 
 # Inside the virtual display: run in a small sample folder so the browser shows
@@ -21,15 +25,17 @@ if [[ ${1:-} != --inside-display ]]; then
     root=$(cd "$(dirname "$0")/.." && pwd)
     binary=$(realpath "${1:-$root/build/default/ui/fluvane}")
     cli=$(dirname "$binary")/../cli/fluvane-cli
-    shots=$root/docs/screenshots
+    shots=${SHOTS_DIR:-$root/docs/screenshots}
     for tool in xvfb-run import xdotool; do
         command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
     done
     [[ -x $binary ]] || { echo "screenshots.sh: no program at $binary (build it first)" >&2; exit 1; }
     [[ -x $cli ]] || { echo "screenshots.sh: no fluvane-cli at $cli (build it first)" >&2; exit 1; }
     mkdir -p "$shots"
+    shots=$(realpath "$shots")
     scale=${QT_SCALE_FACTOR:-1}
-    exec xvfb-run --auto-servernum --server-args="-screen 0 $((1600 * scale))x$((1000 * scale))x24" \
+    screen=${SCREEN:-$((1600 * scale))x$((1000 * scale))}
+    exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
         "$0" --inside-display "$binary" "$(realpath "$cli")" "$shots"
 fi
 binary=$2

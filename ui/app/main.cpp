@@ -7,6 +7,7 @@
 #include <new>
 
 #include "ui/app/ApplicationTitle.h"
+#include "ui/app/ColourScheme.h"
 #include "ui/form/DataFileDialog.h"
 #include "ui/form/FinishForm.h"
 #include "ui/form/MainFrame.h"
@@ -32,6 +33,7 @@ int RunProgram(int argc, char** argv) {
     // The window is laid out in fixed pixels; one style everywhere keeps the
     // controls' insides the size the layout counts on.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    ApplyColourSchemeFromEnvironment();
     fluvane::RefreshDecimalSeparator();
 
     TQtRunMessages messages(ApplicationTitle(QCoreApplication::applicationFilePath()));
