@@ -173,6 +173,8 @@ private slots:
         QTest::newRow("one input changed") << "Result.txt" << 0.2 << 2.5 << "result-gamma0.2.txt";
         QTest::newRow("in a folder") << "runs/line A.txt" << 0.2 << 2.5 << "runs/result-gamma0.2.txt";
         QTest::newRow("a tiny value") << "Result.txt" << 1.5e-7 << 2.5 << "result-gamma1.5e-07.txt";
+        QTest::newRow("a huge value") << "Result.txt" << 0.1 << 2.5e20 << "result-Lend2.5e+20.txt";
+        QTest::newRow("a negative value") << "Result.txt" << -0.25 << 2.5 << "result-gamma-0.25.txt";
         QTest::newRow("the case shown") << "Result.txt" << 0.1 << 2.5 << "Result.txt";
     }
 

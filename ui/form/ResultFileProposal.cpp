@@ -10,7 +10,7 @@ constexpr std::size_t kMostNamedInputs = 3;
 constexpr int kNameDigits = 5;
 
 QString SafeForFileNames(QString text) {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.+_-]"));
     return text.replace(unsafe, QStringLiteral("_"));
 }
 
