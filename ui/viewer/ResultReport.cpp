@@ -133,22 +133,25 @@ QString ReportAuthor() {
 // show them, and the model's assumptions as its description; the author has
 // no place of its own in this writer, so the whole metadata packet is given.
 QByteArray XmpMetadata(const QString& title, const QString& author, const QString& creator) {
-    const QString description = QString::fromUtf8(kAssumptions);
-    const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
-    return QByteArray("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-                      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                      "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                      "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
-                      "<dc:format>application/pdf</dc:format>\n"
-                      "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
-           escaped(title) + "</rdf:li></rdf:Alt></dc:title>\n<dc:creator><rdf:Seq><rdf:li>" + escaped(author) +
-           "</rdf:li></rdf:Seq></dc:creator>\n<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
-           escaped(description) + "</rdf:li></rdf:Alt></dc:description>\n<xmp:CreatorTool>" + escaped(creator) +
-           "</xmp:CreatorTool>\n<xmp:CreateDate>" +
-           QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() +
-           "</xmp:CreateDate>\n<pdf:Producer>" + escaped(creator) +
-           "</pdf:Producer>\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
+    const QString packet = QStringLiteral(R"(<?xpacket begin="%1" id="W5M0MpCehiHzreSzNTczkc9d"?>
+<x:xmpmeta xmlns:x="adobe:ns:meta/">
+<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+<rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:xmp="http://ns.adobe.com/xap/1.0/">
+<dc:format>application/pdf</dc:format>
+<dc:title><rdf:Alt><rdf:li xml:lang="x-default">%2</rdf:li></rdf:Alt></dc:title>
+<dc:creator><rdf:Seq><rdf:li>%3</rdf:li></rdf:Seq></dc:creator>
+<dc:description><rdf:Alt><rdf:li xml:lang="x-default">%4</rdf:li></rdf:Alt></dc:description>
+<xmp:CreatorTool>%5</xmp:CreatorTool>
+<xmp:CreateDate>%6</xmp:CreateDate>
+</rdf:Description>
+</rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)");
+    return packet
+        .arg(QChar(0xFEFF), title.toHtmlEscaped(), author.toHtmlEscaped(),
+             QString::fromUtf8(kAssumptions).toHtmlEscaped(), creator.toHtmlEscaped(),
+             QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .toUtf8();
 }
 
 TWriteFailure DrawReport(QIODevice& device, const std::vector<TShownResult>& results) {
