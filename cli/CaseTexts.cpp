@@ -4,6 +4,8 @@
 
 #include "cli/ConsoleOutput.h"
 #include "run/DefaultCase.h"
+#include "run/UnitNotices.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/DataFile.h"
 
 namespace fluvane::cli {
@@ -26,6 +28,7 @@ std::optional<TEntryTexts> DataFileCaseTexts(const std::string& path, const std:
         WriteMessageLine(NotCorrectDataFileMessage(path));
         return std::nullopt;
     }
+    for (const std::string& notice : UnitNotices(*lines, ProgramDecimalSeparator())) WriteMessageLine(notice);
     TEntryTexts texts;
     for (int k = 0; k < kParameterCount; ++k) texts[k] = (*values)[k];
     texts[kParameterCount] = resultFileName;

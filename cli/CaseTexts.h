@@ -14,7 +14,8 @@ namespace fluvane::cli {
 TEntryTexts DefaultCaseTexts(const std::string& resultFileName, char decimalSeparator);
 
 // All fourteen values of the data file (the command line has no disabled
-// fields), or nothing after its message has been shown.
+// fields), or nothing after its message has been shown. A unit written after
+// a value that is not its input's is told on standard error (UnitNotices).
 std::optional<TEntryTexts> DataFileCaseTexts(const std::string& path, const std::string& resultFileName);
 
 }  // namespace fluvane::cli

@@ -10,6 +10,7 @@
 #include "engine/Errors.h"
 #include "cli/ExportFile.h"
 #include "run/InputNotices.h"
+#include "run/MessageGlosses.h"
 #include "run/ProcessGuards.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultJson.h"
@@ -56,7 +57,7 @@ int SolveAndExport(const TAnalysisParameters& parameters, const TClassicOutputs&
     } catch (const std::exception& error) {
         errorText = ErrorBoxText(error.what());
     }
-    messages.ShowErrorMessage(errorText);
+    messages.ShowGlossedErrorMessage(errorText, MessageGloss(errorText));
     const bool jsonWritten = WriteOutput(outputs.json, ErrorJson(kProgram, AllInputs(parameters), errorText));
     return jsonWritten ? kCaseExitNoSolution : kCaseExitNotWritten;
 }

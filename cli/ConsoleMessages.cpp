@@ -11,6 +11,10 @@ void TConsoleMessages::ShowMessage(const std::string& text) { WriteMessageLine(t
 
 void TConsoleMessages::ShowErrorMessage(const std::string& text) { WriteMessageLine(text); }
 
+void TConsoleMessages::ShowGlossedErrorMessage(const std::string& text, const std::string& gloss) {
+    WriteMessageLine(gloss.empty() ? text : text + " " + gloss);
+}
+
 void TConsoleMessages::ShowNotice(const std::string& text) { WriteMessageLine(text); }
 
 void TConsoleMessages::ShowFinish(SolveOutcome) {

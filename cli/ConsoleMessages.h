@@ -17,6 +17,8 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ShowErrorMessage(const std::string& text) override;
+    // The text and its gloss on one line.
+    void ShowGlossedErrorMessage(const std::string& text, const std::string& gloss) override;
     void ShowNotice(const std::string& text) override;
     void ShowFinish(SolveOutcome outcome) override;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/ConsoleOutput.h"
+#include "study/DesignCheck.h"
 #include "study/DesignRule.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ShortestNumber.h"
@@ -87,6 +88,17 @@ std::optional<int> ParseDesignArguments(int argc, char** argv, TDesignArguments&
     return ParseStudyArguments(app, argc, argv);
 }
 
+// No design to write: the reason on standard error, and in the JSON when asked.
+int NoDesign(const TAnalysisParameters& base, const std::string& reason, const std::string& jsonName,
+             TOutputTarget& json) {
+    cli::WriteMessageLine(reason);
+    if (!jsonName.empty()) {
+        json.Stream() << DesignJson(base, nullptr, reason, "").dump(2) << '\n';
+        if (!json.Finish()) return kStudyExitNotWritten;
+    }
+    return kStudyExitNothingFound;
+}
+
 }  // namespace
 
 int RunDesignCommand(int argc, char** argv) {
@@ -105,14 +117,7 @@ int RunDesignCommand(int argc, char** argv) {
 
     TDesignReport report;
     report.design = DesignUniformFlow(*base);
-    if (!report.design.exists) {
-        cli::WriteMessageLine(report.design.reason);
-        if (!arguments.jsonName.empty()) {
-            json.Stream() << DesignJson(*base, nullptr, report.design.reason, "").dump(2) << '\n';
-            if (!json.Finish()) return kStudyExitNotWritten;
-        }
-        return kStudyExitNothingFound;
-    }
+    if (!report.design.exists) return NoDesign(*base, report.design.reason, arguments.jsonName, json);
 
     // Both solves take the file's own values, so that running the file gives
     // the printed figures again in any locale.
@@ -121,6 +126,10 @@ int RunDesignCommand(int argc, char** argv) {
     report.designed = std::move(*designed);
     TFlowSolution solution;
     report.withoutInertiaFigures = SolveCase(WithoutInertia(report.designed.parameters), solution);
+    if (const std::optional<std::string> reason =
+            UncheckedDesignReason(report.withoutInertiaFigures, report.designed.figures)) {
+        return NoDesign(*base, *reason, arguments.jsonName, json);
+    }
 
     if (!WriteCaseDataFile(arguments.outputName, report.designed.parameters)) return kStudyExitNotWritten;
     text << DesignText(*base, report, arguments.outputName);

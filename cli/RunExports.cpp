@@ -25,6 +25,11 @@ public:
         errorText_ = text;
         messages_.ShowErrorMessage(text);
     }
+    // The JSON keeps the text as the error box shows it; the console adds the gloss.
+    void ShowGlossedErrorMessage(const std::string& text, const std::string& gloss) override {
+        errorText_ = text;
+        messages_.ShowGlossedErrorMessage(text, gloss);
+    }
     void ShowNotice(const std::string& text) override { messages_.ShowNotice(text); }
     void ShowFinish(SolveOutcome outcome) override { messages_.ShowFinish(outcome); }
     const std::string& ErrorText() const { return errorText_; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "run/CalculationRun.h"
+#include "run/MessageGlosses.h"
 #include "cli/CaseTexts.h"
 #include "cli/ConsoleOutput.h"
 #include "textfiles/DataFileText.h"
@@ -27,10 +28,11 @@ std::string WithLocaleSeparator(std::string text) {
 // shown as the plain run shows it.
 std::optional<TAnalysisParameters> CaseFromTexts(const TEntryTexts& texts) {
     TAnalysisParameters parameters;
+    std::optional<int> fieldBeingRead;
     try {
-        ReadInputs(texts, ProgramDecimalSeparator(), parameters);
+        ReadInputs(texts, ProgramDecimalSeparator(), parameters, fieldBeingRead);
     } catch (const EFluvaneError& error) {
-        cli::WriteMessageLine(ErrorBoxText(error.message()));
+        cli::WriteMessageLine(GlossedMessage(ErrorBoxText(error.message()), fieldBeingRead));
         return std::nullopt;
     }
     return parameters;
@@ -116,7 +118,7 @@ std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parame
     try {
         static_cast<TWrittenCase&>(written) = SolveAsWritten(parameters, separator, solution);
     } catch (const EFluvaneError& error) {
-        cli::WriteMessageLine(ErrorBoxText(error.message()));
+        cli::WriteMessageLine(GlossedMessage(ErrorBoxText(error.message())));
         return std::nullopt;
     }
     if (written.figures.HasFigures()) {

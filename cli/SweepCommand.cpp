@@ -1,6 +1,8 @@
 // fluvane-cli sweep: the cartesian grid of the varied inputs around one case,
 // solved on every core, as CSV (and JSON).
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "textfiles/DecimalSeparator.h"
 #include "study/OperatingRange.h"
 #include "engine/ParameterNames.h"
+#include "engine/PressureUnits.h"
+#include "study/SweepResult.h"
 #include "cli/ProgressBar.h"
 #include "textfiles/ShortestNumber.h"
 #include "cli/StudyCommandSupport.h"
@@ -27,6 +31,8 @@ struct TSweepArguments {
     int threads = 0;
     std::string csvName = "-";
     std::string jsonName;
+    std::string maxPressureText;
+    std::optional<double> maxEntrancePressure;  // Pa
 };
 
 std::vector<int> VariedInputs(const std::vector<TSweepAxis>& axes) {
@@ -48,12 +54,18 @@ std::string CaseValuesText(const TSweepGrid& grid, std::size_t index) {
 
 // One line for people: how the cases ended and the worst converged uniformity,
 // the figure that says whether the die copes with the whole range.
-std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures,
+                        std::optional<double> pressureCap) {
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
     std::string line = std::to_string(figures.size()) + (figures.size() == 1 ? " case: " : " cases: ") +
                        std::to_string(summary.converged) +
                        " converged, " + std::to_string(summary.notConverged) + " did not converge, " +
                        std::to_string(summary.errors) + " ended in an error.";
+    if (pressureCap) {
+        const auto within = std::count_if(figures.begin(), figures.end(),
+                                          [&](const TCaseFigures& f) { return WithinPressureCap(f, *pressureCap); });
+        line += " " + std::to_string(within) + " within the pressure cap.";
+    }
     if (summary.worstCase) {
         line += " Worst uniformity " + FixedText(summary.worstUniformity, 6) + " at " +
                 CaseValuesText(grid, *summary.worstCase) + " (row " + std::to_string(*summary.worstCase + 1) + ").";
@@ -61,14 +73,16 @@ std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>&
     return line;
 }
 
-TJson SweepJson(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures) {
+TJson SweepJson(const TSweepGrid& grid, const std::vector<TCaseFigures>& figures, std::optional<double> pressureCap) {
     TJson document = StudyDocument("sweep", grid.base);
+    if (pressureCap) document["max_entrance_pressure_Pa"] = NumberOrNull(*pressureCap);
     const std::vector<int> varied = VariedInputs(grid.axes);
     TJson& names = document["varied"] = TJson::array();
     for (int k : varied) names.push_back(kParameterNames[k].shortName);
     TJson& cases = document["cases"] = TJson::array();
     for (std::size_t index = 0; index < figures.size(); ++index) {
         cases.push_back(CaseJson(grid.CaseAt(index), varied, figures[index]));
+        if (pressureCap) cases.back()["within_cap"] = WithinPressureCap(figures[index], *pressureCap);
     }
     const TOperatingRangeSummary summary = SummariseOperatingRange(figures);
     document["summary"] = {
@@ -100,7 +114,20 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
     app.add_option("--json", arguments.jsonName,
                    "Also write the cases as JSON to this file (\"-\": standard output, which then\n"
                    "carries the JSON instead of the CSV unless -o names a file)");
+    app.add_option("--max-pressure", arguments.maxPressureText,
+                   "Cap on the entrance pressure, MPa (written with \".\"): adds the column within_cap, 1 for a\n"
+                   "converged case at or below the cap, else 0");
     if (std::optional<int> status = ParseStudyArguments(app, argc, argv)) return status;
+    if (!arguments.maxPressureText.empty()) {
+        try {
+            const double megapascals = ParseStudyNumber(arguments.maxPressureText, "--max-pressure");
+            if (!(megapascals > 0)) throw EStudyInputError("--max-pressure must be positive");
+            arguments.maxEntrancePressure = megapascals * kPascalsPerMegapascal;
+        } catch (const EStudyInputError& error) {
+            cli::WriteMessageLine(error.message());
+            return kStudyExitBadInput;
+        }
+    }
     if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") > 0) {
         cli::WriteMessageLine("The CSV and the JSON cannot both go to standard output.");
         return kStudyExitBadInput;
@@ -115,6 +142,10 @@ int RunSweepCommand(int argc, char** argv) {
     if (std::optional<int> status = ParseSweepArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
     if (cli::IsCaseFile(arguments.dataFile)) {
+        if (arguments.maxEntrancePressure) {
+            cli::WriteMessageLine("--max-pressure is taken with a data file, not yet with a case file.");
+            return kStudyExitBadInput;
+        }
         return cli::RunCaseFileSweep({arguments.dataFile, arguments.axisTexts, arguments.threads, arguments.csvName,
                                       arguments.jsonName});
     }
@@ -151,17 +182,18 @@ int RunSweepCommand(int argc, char** argv) {
 
     bool written = true;
     if (writeCsv) {
-        csv.Stream() << SweepCsvHeader(grid.axes);
+        const std::optional<double> cap = arguments.maxEntrancePressure;
+        csv.Stream() << SweepCsvHeader(grid.axes, cap.has_value());
         for (std::size_t index = 0; index < figures.size(); ++index) {
-            csv.Stream() << SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index]);
+            csv.Stream() << SweepCsvRow(grid.axes, grid.CaseAt(index), figures[index], cap);
         }
         written = csv.Finish() && written;
     }
     if (!arguments.jsonName.empty()) {
-        json.Stream() << SweepJson(grid, figures).dump(2) << '\n';
+        json.Stream() << SweepJson(grid, figures, arguments.maxEntrancePressure).dump(2) << '\n';
         written = json.Finish() && written;
     }
-    cli::WriteMessageLine(SummaryLine(grid, figures));
+    cli::WriteMessageLine(SummaryLine(grid, figures, arguments.maxEntrancePressure));
     return written ? kStudyExitDone : kStudyExitNotWritten;
 }
 

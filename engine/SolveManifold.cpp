@@ -1,6 +1,7 @@
 #include "engine/SolveManifold.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "engine/DieProfile.h"
 #include "engine/FaultReplay.h"
@@ -146,6 +147,16 @@ void RecordSweep(TIterationHistory* history, double entrancePressure, double rem
 
 }  // namespace
 
+// Once the bracket has closed to one representable pressure (or the two
+// remainders are equal), dividing by their difference would end a solvable
+// case with an arithmetic error. The sides are compared before anything is
+// divided; comparing finite doubles raises no status flag.
+double NextBracketedEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit) {
+    if (surplus.pressure == deficit.pressure) return surplus.pressure;
+    if (surplus.remainder == deficit.remainder) return std::midpoint(surplus.pressure, deficit.pressure);
+    return SecantEntrancePressure(surplus, deficit);
+}
+
 // The sweeps' constants are formed right after the first guess: where the first
 // sweep forms them, before any of its own arithmetic.
 TManifoldSolve::TManifoldSolve(const TAnalysisParameters& parameters, TFlowSolution& solution,
@@ -183,7 +194,7 @@ void TManifoldSolve::FinishIteration() {
     else state_.deficitSide = {R, entrancePressure};
 
     if (state_.Bracketed()) {
-        s_.P[1] = SecantEntrancePressure(state_.surplusSide, state_.deficitSide);
+        s_.P[1] = NextBracketedEntrancePressure(state_.surplusSide, state_.deficitSide);
         const long double Qin = parameters_.inletFlowRate;
         if (std::fabs(RemainderRatio(R, Qin)) < kConvergenceTolerance) {
             FinishSlotViscosities(fluidConstants_->viscosity, s_);

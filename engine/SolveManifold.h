@@ -99,6 +99,13 @@ private:
 SolveOutcome SolveManifold(const TAnalysisParameters& parameters, TFlowSolution& solution,
                            TIterationHistory* history = nullptr);
 
+// The entrance pressure after a bracketed sweep: where the straight line
+// through the two sides crosses zero remainder (the false-position step). When
+// the sides have the same pressure, or the same remainder, that line is
+// undefined: the common pressure, or the midpoint of the two pressures. Other
+// arithmetic faults of the step raise their errors.
+double NextBracketedEntrancePressure(const TBracketSide& surplus, const TBracketSide& deficit);
+
 // Population standard deviation of values[1..count] about mean (values is 1-based).
 double StandardDeviation(int count, const double* values, double mean);
 

@@ -8,6 +8,7 @@
 
 #include "engine/Errors.h"
 #include "run/InputNotices.h"
+#include "run/MessageGlosses.h"
 #include "run/ProcessGuards.h"
 #include "textfiles/ParseNumber.h"
 #include "textfiles/ResultFile.h"
@@ -28,8 +29,9 @@ RunOutcome FileNotOpened(TRunMessages& messages) {
 // with this run's own input section, so a run writing the same file meanwhile
 // cannot leave them after its inputs.
 RunOutcome RunSteps(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
-                    TFlowSolution& solution, TRunMessages& messages, TIterationHistory* history) {
-    ReadInputs(texts, decimalSeparator, parameters);
+                    TFlowSolution& solution, TRunMessages& messages, TIterationHistory* history,
+                    std::optional<int>& fieldBeingRead) {
+    ReadInputs(texts, decimalSeparator, parameters, fieldBeingRead);
     for (const std::string& notice : ImpossibleInputNotices(parameters, decimalSeparator)) {
         messages.ShowNotice(notice);
     }
@@ -55,11 +57,19 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
-void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters) {
+void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                std::optional<int>& fieldBeingRead) {
     for (int k = 0; k < kParameterCount; ++k) {
+        fieldBeingRead = k;
         parameters.*kParameterFields[k] = StoredEntryValue(ParseNumber(texts[k], decimalSeparator));
     }
+    fieldBeingRead.reset();
     parameters.resultFileName = texts[kParameterCount];
+}
+
+void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters) {
+    std::optional<int> fieldBeingRead;
+    ReadInputs(texts, decimalSeparator, parameters, fieldBeingRead);
 }
 
 TEntryTexts FullPrecisionEntryTexts(const TAnalysisParameters& parameters, char decimalSeparator) {
@@ -79,10 +89,12 @@ TAnalysisParameters ReadBackCase(const TAnalysisParameters& parameters, char dec
 
 RunOutcome RunCalculation(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
                           TFlowSolution& solution, TRunMessages& messages, TIterationHistory* history) {
+    std::optional<int> fieldBeingRead;
     try {
-        return RunSteps(texts, decimalSeparator, parameters, solution, messages, history);
+        return RunSteps(texts, decimalSeparator, parameters, solution, messages, history, fieldBeingRead);
     } catch (const EFluvaneError& error) {
-        messages.ShowErrorMessage(ErrorBoxText(error.message()));
+        const std::string text = ErrorBoxText(error.message());
+        messages.ShowGlossedErrorMessage(text, MessageGloss(text, fieldBeingRead));
     } catch (const std::bad_alloc&) {
         messages.ShowErrorMessage(ErrorBoxText(kOutOfMemoryMessage));
     } catch (const std::exception& error) {

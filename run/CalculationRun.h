@@ -6,6 +6,7 @@
 // text the run reads or writes uses it, whatever the locale does meanwhile.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/AnalysisParameters.h"
@@ -23,6 +24,12 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The error box, with the text already passed through ErrorBoxText.
     virtual void ShowErrorMessage(const std::string& text) = 0;
+    // The error that ended the run, with a short English gloss of its message
+    // (MessageGloss; empty when it has none). The error box shows the text
+    // alone; the console and the status bar add the gloss.
+    virtual void ShowGlossedErrorMessage(const std::string& text, const std::string& /*gloss*/) {
+        ShowErrorMessage(text);
+    }
     // The finish step, told whether the solve converged.
     virtual void ShowFinish(SolveOutcome outcome) = 0;
     // One notice about an input no die or fluid can have (ImpossibleInputNotices),
@@ -49,6 +56,10 @@ double StoredEntryValue(long double value);
 // Parses texts 1–14 into the parameters one by one (a failing text leaves it and
 // the later ones unchanged) and copies text 15 into resultFileName.
 void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters);
+// The same; while a text is read, fieldBeingRead holds its index (0 … 13), and
+// nothing once all are read, so that an error can name the field it came from.
+void ReadInputs(const TEntryTexts& texts, char decimalSeparator, TAnalysisParameters& parameters,
+                std::optional<int>& fieldBeingRead);
 
 // The case's values as entry texts at full precision (the shortest text of
 // each double, with decimalSeparator); text 15 is the case's result file name.

@@ -1,12 +1,13 @@
 #include "study/FiguresSentence.h"
 
 #include "engine/PressureUnits.h"
+#include "run/MessageGlosses.h"
 
 namespace fluvane {
 
 std::string FiguresSentence(const TCaseFigures& figures, const TNumberText& number) {
     switch (figures.outcome) {
-        case CaseOutcome::Error: return "error: " + figures.message;
+        case CaseOutcome::Error: return "error: " + GlossedMessage(figures.message);
         case CaseOutcome::NotRun: return "not solved (the study was cancelled)";
         case CaseOutcome::Converged:
         case CaseOutcome::NotConverged: break;

@@ -56,15 +56,33 @@ std::size_t ParseCount(std::string_view text, std::string_view axisText) {
 
 }  // namespace
 
-// The last value is STOP itself, so both ends are exactly as given.
+// The first value is START and the last STOP itself, so both ends are
+// exactly as given; the others are what the user would type.
 std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t count) {
     if (count == 1) return {start};
     std::vector<double> values(count);
-    for (std::size_t k = 0; k + 1 < count; ++k) {
-        values[k] = start + (static_cast<long double>(stop) - start) * k / (count - 1);
+    values[0] = start;
+    for (std::size_t k = 1; k + 1 < count; ++k) {
+        values[k] = ShortestDecimalNear(start + (static_cast<long double>(stop) - start) * k / (count - 1));
     }
     values[count - 1] = stop;
     return values;
+}
+
+// Tries 1, 2, … significant digits; 17 always give the double nearest the value.
+double ShortestDecimalNear(long double value) {
+    const double nearest = static_cast<double>(value);
+    if (value == 0 || !std::isfinite(nearest)) return nearest;
+    const long double tolerance = kGridValueTolerance * std::fabs(value);
+    char text[64];
+    for (int digits = 1; digits < 17; ++digits) {
+        const std::to_chars_result written =
+            std::to_chars(text, text + sizeof text, nearest, std::chars_format::scientific, digits - 1);
+        double decimal = 0;
+        std::from_chars(text, written.ptr, decimal);
+        if (std::fabs(static_cast<long double>(decimal) - value) <= tolerance) return decimal;
+    }
+    return nearest;
 }
 
 std::string ValidInputNames() {

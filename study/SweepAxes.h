@@ -46,8 +46,18 @@ constexpr std::size_t kMostSweepCases = 1'000'000;
 
 // COUNT values START + (STOP − START)·k/(COUNT − 1), k = 0 … COUNT − 1, worked
 // out in extended precision, both ends exactly as given (START alone for
-// COUNT = 1). COUNT is at least 1.
+// COUNT = 1). COUNT is at least 1. The values between are what a user would
+// type: each is the shortest decimal within kGridValueTolerance (relative) of
+// the exact value (2.615, not 2.6149999999999998), and that is what a study
+// solves and writes. The window's studies and the command line's share it.
 std::vector<double> EvenlySpacedValues(double start, double stop, std::size_t count);
+
+inline constexpr long double kGridValueTolerance = 1e-12L;
+
+// The double of the decimal with the fewest significant digits within
+// kGridValueTolerance of value (relative); the double nearest value when none
+// shorter than 17 digits is.
+double ShortestDecimalNear(long double value);
 
 // NAME=START:STOP:COUNT gives EvenlySpacedValues(START, STOP, COUNT);
 // NAME=V1,V2,… gives the values as listed. Throws EStudyInputError.

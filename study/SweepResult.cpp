@@ -40,11 +40,15 @@ std::optional<std::size_t> WorstConvergedCase(const std::vector<TCaseFigures>& f
         figures, [](const TCaseFigures& f) { return f.outcome == CaseOutcome::Converged; }, std::less<double>());
 }
 
+bool WithinPressureCap(const TCaseFigures& figures, double pressureCap) {
+    return figures.outcome == CaseOutcome::Converged && figures.entrancePressure <= pressureCap;
+}
+
 std::optional<std::size_t> BestConvergedCase(const std::vector<TCaseFigures>& figures,
                                              std::optional<double> pressureCap) {
     const auto counts = [pressureCap](const TCaseFigures& f) {
         if (f.outcome != CaseOutcome::Converged || !std::isfinite(f.uniformity)) return false;
-        return !pressureCap || f.entrancePressure <= *pressureCap;
+        return !pressureCap || WithinPressureCap(f, *pressureCap);
     };
     return FirstExtremeCase(figures, counts, std::greater<double>());
 }

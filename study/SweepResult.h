@@ -24,6 +24,10 @@ TOutcomeCounts CountOutcomes(const std::vector<TCaseFigures>& figures);
 // The converged case of lowest uniformity (the first of equals), if any.
 std::optional<std::size_t> WorstConvergedCase(const std::vector<TCaseFigures>& figures);
 
+// A converged case whose entrance pressure is at most the cap (Pa); a case
+// that gave up or ended in an error never is.
+bool WithinPressureCap(const TCaseFigures& figures, double pressureCap);
+
 // The converged case of highest finite uniformity whose entrance pressure is
 // within the cap (Pa) when there is one (the first of equals), if any.
 std::optional<std::size_t> BestConvergedCase(const std::vector<TCaseFigures>& figures,

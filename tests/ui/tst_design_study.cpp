@@ -160,6 +160,21 @@ private slots:
         QCOMPARE(dialog->Plot()->Parts().heatMap != nullptr, twoInputs);
     }
 
+    // The study's grid is the command line's: the values between the ends are
+    // those a user would type (2.305, not 2.3049999999999997).
+    void theGridValuesAreWhatAUserWouldType() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "Lend", "2.3", "2.7", 81);
+        const auto axis = dialog->FirstInput()->SweepAxis();
+        QVERIFY(std::holds_alternative<fluvane::TSweepAxis>(axis));
+        const std::vector<double>& values = std::get<fluvane::TSweepAxis>(axis).values;
+        QCOMPARE(values.size(), std::size_t(81));
+        QVERIFY(values[1] == 2.305);
+        QVERIFY(values[63] == 2.615);
+        QVERIFY(values == fluvane::ParseSweepAxis("Lend=2.3:2.7:81").values);
+    }
+
     void cancelStopsTheStudyAndLeavesTheDialogUsable() {
         TFrameFixture f;
         TDesignStudyDialog* dialog = OpenStudy(f);

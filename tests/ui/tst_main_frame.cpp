@@ -158,8 +158,12 @@ private slots:
         QTest::newRow("gave up") << 0 << "0.3" << "Entrance pressure -0.002 MPa, uniformity -6.404, not converged"
                                  << true;
         QTest::newRow("not a number") << 2 << "abc"
-                                      << "Run ended with an error: 'abc' は浮動小数点数ではありません." << false;
-        QTest::newRow("arithmetic fault") << 5 << "0" << "Run ended with an error: 不正な浮動小数点数演算命令."
+                                      << "Run ended with an error: 'abc' は浮動小数点数ではありません. (not a "
+                                         "number: Entrance cavity perimeter Pein, field 3)"
+                                      << false;
+        QTest::newRow("arithmetic fault") << 5 << "0"
+                                          << "Run ended with an error: 不正な浮動小数点数演算命令. (invalid "
+                                             "floating-point operation)"
                                           << false;
         QTest::newRow("result file not opened") << 14 << "no/such/folder/Result.txt"
                                                 << "Run stopped: File can not open!" << false;
@@ -208,6 +212,23 @@ private slots:
         f.form.Edit7->setText(QStringLiteral("0.0254"));
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
         QCOMPARE(f.frame.RunStatus()->NoteText(), QString());
+    }
+
+    // A unit after a data file's value that is not the field's own is told in
+    // the status bar when the file is read; the field gets the value as it is.
+    void unitsInADataFileAreNoticedInTheStatusBar() {
+        TFrameFixture f;
+        f.scratch.WriteFile("mm.txt", "Ain = 3.0\ngamma = 0.1\nPein = 6.14\nLin = 3.0\nLend = 2.5\nW = 66.0\n"
+                                      "H = 0.254 mm\nlambda = 16.0 mm\nalpha = 1.3\neta0 = 10.0\ngamma0 = 1.0\n"
+                                      "n = 0.5\nrho = 1.2 g/cm3\nQin = 33.0\n");
+        f.chooser.answers.push_back(f.scratch.FilePath("mm.txt"));
+        QTest::mouseClick(f.form.BitBtn3, Qt::LeftButton);
+        QCOMPARE(f.form.Edit7->text(), QStringLiteral("0.254"));
+        // λ's greyed field keeps its text, so its unit is no matter; ρ's is its own.
+        QCOMPARE(f.frame.RunStatus()->NoteText(),
+                 QStringLiteral("Notice: line 7, Slot gap H: \"0.254 mm\" is read as 0.254 cm; 0.254 mm would be "
+                                "0.0254 cm."));
+        QVERIFY(f.messages.messages.isEmpty());
     }
 
     void noticesAreListedInTheStatusBar_data() {

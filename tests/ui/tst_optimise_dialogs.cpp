@@ -279,6 +279,12 @@ private slots:
         QTest::newRow("not a number") << 2 << "abc"
                                       << "Entrance cavity perimeter Pein in the form cannot take this text: 'abc' "
                                          "は浮動小数点数ではありません. No design was made.";
+        // A design whose check solves both end in an arithmetic error is not offered.
+        const QString unchecked = QStringLiteral("No usable uniform-flow design: the designed case ends in an arithmetic "
+                                                 "error with the full model. Without inertia: ");
+        QTest::newRow("n 0.01") << 11 << "0.01" << unchecked + QStringLiteral("不正な浮動小数点数演算命令 (invalid");
+        QTest::newRow("n 100") << 11 << "100" << unchecked + QStringLiteral("浮動小数点数のオーバーフロー (floating");
+        QTest::newRow("Qin 0") << 13 << "0" << unchecked + QStringLiteral("0 による浮動小数点数除算 (floating");
     }
 
     void theUniformFlowDesignSaysWhyThereIsNone() {

@@ -20,6 +20,8 @@
 #include "ui/form/FormCase.h"
 #include "ui/form/ResultFileProposal.h"
 #include "engine/ParameterNames.h"
+#include "run/UnitNotices.h"
+#include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFile.h"
 #include "ui/viewer/ResultViewer.h"
 #include "ui/form/RunStatusBar.h"
@@ -112,6 +114,13 @@ void TMainFrame::RunEnded(fluvane::RunOutcome outcome) {
 void TMainFrame::DataValuesRead(const fluvane::TDataValues& values) {
     QStringList kept, wanted;
     const auto fields = form_->EntryFields();
+    std::array<bool, fluvane::kParameterCount> filled{};
+    for (int k = 0; k < fluvane::kParameterCount; ++k) filled[k] = fields[k]->isEnabled();
+    QStringList unitNotices;
+    for (const std::string& notice : fluvane::UnitNotices(form_->dataLines, fluvane::ProgramDecimalSeparator(), filled)) {
+        unitNotices.append(QString::fromStdString(notice));
+    }
+    status_->ShowNotices(unitNotices);
     for (int k = 0; k < fluvane::kParameterCount; ++k) {
         const QString fromFile = QString::fromLocal8Bit(values[k]);
         if (fields[k]->isEnabled() || fields[k]->text() == fromFile) continue;

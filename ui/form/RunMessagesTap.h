@@ -16,6 +16,11 @@ public:
         lastError = QString::fromStdString(text);
         shown_.ShowErrorMessage(text);
     }
+    // The error box shows the specified text alone; the status bar adds the gloss.
+    void ShowGlossedErrorMessage(const std::string& text, const std::string& gloss) override {
+        lastError = QString::fromStdString(gloss.empty() ? text : text + " " + gloss);
+        shown_.ShowErrorMessage(text);
+    }
     void ShowFinish(fluvane::SolveOutcome outcome) override { shown_.ShowFinish(outcome); }
     // A notice about an input that cannot be physical goes to the status bar,
     // never into a message box of the run.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "study/CaseFigures.h"
+#include "study/DesignCheck.h"
 #include "study/DesignRule.h"
 #include "study/WrittenCase.h"
 #include "ui/common/EntryNumber.h"
@@ -78,6 +79,11 @@ void TUniformFlowDialog::Design() {
     const fluvane::TAnalysisParameters& designed = written.parameters;
     const fluvane::TCaseFigures& withInertia = written.figures;
     const fluvane::TCaseFigures withoutInertia = fluvane::SolveCase(fluvane::WithoutInertia(designed), *workspace);
+    if (const std::optional<std::string> reason = fluvane::UncheckedDesignReason(withoutInertia, withInertia)) {
+        text_->setPalette(palette);
+        text_->setText(Escaped(QString::fromStdString(*reason) + QStringLiteral(" Nothing can be loaded.")));
+        return;
+    }
     designed_ = designed;
     load_->setEnabled(true);
 

@@ -66,7 +66,7 @@ TEST_F(CliConsole, TheFileSizeLimitIsAnInOutError) {
     const CliProcess r = RunCli({}, [] { LimitFileSize(2000); });
     EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "I/O エラー (27)\n");
+    EXPECT_EQ(r.err, "I/O エラー (27) (I/O error 27)\n");
     int entries = 0;
     for (const auto& entry : fs::directory_iterator(".")) entries += entry.path().filename() == "Result.txt";
     EXPECT_EQ(entries, 1);
@@ -155,7 +155,8 @@ TEST_P(ControlBytesInMessages, AreShownEscaped) {
     WriteFileBytes("case.txt", CaseFileText({{2, GetParam().value}}));
     const CliProcess r = RunCli({"case.txt"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'" + GetParam().shown + "' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(r.err, "'" + GetParam().shown +
+                         "' は浮動小数点数ではありません. (not a number: Entrance cavity perimeter Pein, field 3)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlBytesInMessages, ::testing::Values(

@@ -190,19 +190,21 @@ struct ErrorRunCase {
     int status;
     const char* message;
     int inputsRead;
+    const char* glossed;  // the line on standard error: the message and its English gloss
 };
 
 class CliErrorRun : public CliExportTest, public ::testing::WithParamInterface<ErrorRunCase> {};
 
-// The JSON of a run that ended with an error: the message as printed, the
-// inputs read before it, no figures; no CSV.
+// The JSON of a run that ended with an error: the message as the error box
+// shows it (the console adds its gloss), the inputs read before it, no
+// figures; no CSV.
 TEST_P(CliErrorRun, WritesTheJsonWithTheErrorAndNoCsv) {
     WriteFileBytes("letters.txt", DataFileText("3.0", "abc"));
     WriteFileBytes("zero-width.txt", DataFileText("3.0").replace(DataFileText("3.0").find("W = 66.0"), 8, "W = 0"));
     const ErrorRunCase& c = GetParam();
     const ExportRun run = Cli(std::string(c.arguments) + " --csv out.csv --json out.json");
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    EXPECT_EQ(run.err, std::string(c.glossed) + "\n");
     EXPECT_FALSE(fs::exists("out.csv"));
 
     const Json json = Json::parse(FileBytes("out.json"));
@@ -219,9 +221,11 @@ TEST_P(CliErrorRun, WritesTheJsonWithTheErrorAndNoCsv) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliErrorRun, ::testing::Values(
-    ErrorRunCase{"notANumber", "letters.txt", 1, "'abc' は浮動小数点数ではありません.", 13},
-    ErrorRunCase{"arithmeticFault", "zero-width.txt", 1, "不正な浮動小数点数演算命令.", 14},
-    ErrorRunCase{"resultFileNotOpened", "-o missing-folder/r.txt", 4, "File can not open!", 14}),
+    ErrorRunCase{"notANumber", "letters.txt", 1, "'abc' は浮動小数点数ではありません.", 13,
+                 "'abc' は浮動小数点数ではありません. (not a number: Initial flow rate Qin, field 14)"},
+    ErrorRunCase{"arithmeticFault", "zero-width.txt", 1, "不正な浮動小数点数演算命令.", 14,
+                 "不正な浮動小数点数演算命令. (invalid floating-point operation)"},
+    ErrorRunCase{"resultFileNotOpened", "-o missing-folder/r.txt", 4, "File can not open!", 14, "File can not open!"}),
     [](const ::testing::TestParamInfo<ErrorRunCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CliExportTest, AnExportThatCannotBeWrittenIsReportedWithExitFive) {
@@ -236,7 +240,8 @@ TEST_F(CliExportTest, AnExportThatCannotBeWrittenIsReportedWithExitFive) {
     fs::create_directory("folder");
     const ExportRun error = Cli("letters.txt --json folder");
     EXPECT_EQ(error.status, 5);
-    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません.\n\"folder\" cannot be written: Is a directory\n");
+    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません. (not a number: Initial flow rate Qin, field 14)\n"
+                         "\"folder\" cannot be written: Is a directory\n");
 }
 
 // With a decimal comma in the user's locale the result file uses commas; the

@@ -52,6 +52,10 @@ protected:
         WriteFileBytes("case.txt", CaseFileText());
         // So short an entrance land leaves no room for the land drop the rule needs.
         WriteFileBytes("short.txt", CaseFileText({{3, "0.1"}}));
+        // Designs whose check solves both end in an arithmetic error.
+        WriteFileBytes("n001.txt", CaseFileText({{11, "0.01"}}));
+        WriteFileBytes("n100.txt", CaseFileText({{11, "100"}}));
+        WriteFileBytes("noflow.txt", CaseFileText({{13, "0"}}));
     }
     TempDirectory directory;
 };
@@ -163,10 +167,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyRejects, ::testing::Values(
     RejectedStudy{"designOverTheDataFile", "design case.txt -o case.txt", 2, "the data file is never overwritten"},
     RejectedStudy{"jsonOverTheDataFile", "optimise case.txt --vary gamma=0.05:0.6 --json case.txt", 2,
                   "is the data file"},
+    RejectedStudy{"sweepCapZero", "sweep case.txt --vary n=0.5 --max-pressure 0", 2, "--max-pressure must be positive"},
     RejectedStudy{"noDesign", "design short.txt", 3, "No uniform-flow design: the land would have to drop by"},
+    RejectedStudy{"designOfTinyN", "design n001.txt", 3,
+                  "No usable uniform-flow design: the designed case ends in an arithmetic error with the full model. "
+                  "Without inertia: 不正な浮動小数点数演算命令 (invalid floating-point operation). With the case's "
+                  "inertia: 不正な浮動小数点数演算命令 (invalid floating-point operation).\n"},
+    RejectedStudy{"designOfHugeN", "design n100.txt", 3, "Without inertia: 浮動小数点数のオーバーフロー (floating-point overflow)."},
+    RejectedStudy{"designWithoutFlow", "design noflow.txt --json d.json", 3,
+                  "Without inertia: 0 による浮動小数点数除算 (floating-point division by zero)."},
     RejectedStudy{"infeasible", "optimise case.txt --vary gamma=0.05:0.6 --vary Lend=2.3:3 --max-pressure 0.001", 3,
                   "No feasible case in"}),
     [](const ::testing::TestParamInfo<RejectedStudy>& info) { return std::string(info.param.name); });
+
+// With a cap, a sweep marks each case within it (converged at or below the
+// cap) in the CSV and the JSON, and counts them; the swept values are those a
+// user would type.
+TEST_F(CliStudy, SweepMarksTheCasesWithinThePressureCap) {
+    const CliRun run = RunCommandLine("sweep case.txt --vary Lend=2.3:2.7:81 --max-pressure 0.177 -o cap.csv --json cap.json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rows = Lines(FileBytes("cap.csv"));
+    ASSERT_EQ(rows.size(), 82u);
+    EXPECT_EQ(rows[0], "Lend,outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,within_cap,message");
+    EXPECT_EQ(rows[2].substr(0, 6), "2.305,");
+    EXPECT_EQ(rows[64].substr(0, 6), "2.615,");
+    const nlohmann::json json = nlohmann::json::parse(FileBytes("cap.json"));
+    EXPECT_EQ(json["max_entrance_pressure_Pa"], 177000.0);
+    int within = 0, beyond = 0;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const std::vector<std::string> fields = Fields(rows[k]);
+        ASSERT_EQ(fields.size(), 9u) << rows[k];
+        const bool expected = fields[1] == "converged" && std::stod(fields[2]) <= 177000;
+        EXPECT_EQ(fields[7], expected ? "1" : "0") << rows[k];
+        EXPECT_EQ(json["cases"][k - 1]["within_cap"], expected);
+        (expected ? within : beyond) += 1;
+    }
+    // The pressure rises with the end land: the cap divides the range.
+    EXPECT_GT(within, 0);
+    EXPECT_GT(beyond, 0);
+    EXPECT_NE(run.err.find(" " + std::to_string(within) + " within the pressure cap."), std::string::npos) << run.err;
+}
 
 TEST_F(CliStudy, DataFileNamedLikeASubcommandIsReachedWithItsPath) {
     WriteFileBytes("sweep", CaseFileText());

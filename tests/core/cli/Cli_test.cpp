@@ -57,6 +57,27 @@ TEST_F(CliTest, DataFileGivesAllFourteenValuesAndOutputNameIsUsedAsTyped) {
     EXPECT_NE(FileBytes("out2.txt").find("=  1.000\r\n"), std::string::npos);
 }
 
+// A unit after a value that is not its input's is told on standard error; the
+// value is read in the input's unit, so the run and its file are those of the
+// plain number.
+TEST_F(CliTest, UnitsAfterValuesAreNoticedAndTheRunIsUnchanged) {
+    WriteFileBytes("plain.txt", DataFileText());
+    std::string units = DataFileText("Qin = 33.0 L/min");
+    units.replace(units.find("H = 0.0254"), 10, "H = 0.0254 mm");
+    WriteFileBytes("units.txt", units);
+    const CliResult plain = Cli("plain.txt -o plain-result.txt");
+    const CliResult noticed = Cli("units.txt -o units-result.txt");
+    EXPECT_EQ(noticed.status, 0);
+    EXPECT_EQ(noticed.err,
+              "Notice: line 7, Slot gap H: \"0.0254 mm\" is read as 0.0254 cm; 0.0254 mm would be 0.00254 cm.\n"
+              "Notice: line 14, Initial flow rate Qin: \"33.0 L/min\" is read as 33.0 cm³/s; 33.0 L/min would be "
+              "550 cm³/s.\n");
+    EXPECT_EQ(noticed.out, plain.out);
+    EXPECT_EQ(FileBytes("units-result.txt"), FileBytes("plain-result.txt"));
+    // The input's own unit gets none.
+    EXPECT_EQ(plain.err, "");
+}
+
 struct RejectedCase {
     const char* name;
     const char* fileText;  // nullptr: no file at all
@@ -115,7 +136,7 @@ TEST_F(CliTest, ExitStatusTellsHowTheRunEnded) {
 
     const CliResult error = Cli("letters.txt");
     EXPECT_EQ(error.status, 1);
-    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(error.err, "'abc' は浮動小数点数ではありません. (not a number: Initial flow rate Qin, field 14)\n");
 
     const CliResult notConverged = Cli("small.txt");
     EXPECT_EQ(notConverged.status, 3);

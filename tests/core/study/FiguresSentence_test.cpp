@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, FiguresSentenceSays, ::testing::Values(
     Sentence{CaseOutcome::NotConverged, 0.5, 2.5e6, 40, "",
              "did not converge, uniformity [0.500], entrance pressure [2.500] MPa (40 sweeps)"},
     Sentence{CaseOutcome::Error, kUnknown, kUnknown, 0, "不正な浮動小数点数演算命令",
-             "error: 不正な浮動小数点数演算命令"},
+             "error: 不正な浮動小数点数演算命令 (invalid floating-point operation)"},
     Sentence{CaseOutcome::NotRun, kUnknown, kUnknown, 0, "", "not solved (the study was cancelled)"}));
 
 }  // namespace

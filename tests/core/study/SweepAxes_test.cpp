@@ -118,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(Ranges, EvenlySpaced, ::testing::Values(
     EvenSpacing{7, 9, 1, {7}},
     EvenSpacing{3, 3, 3, {3, 3, 3}}));
 
+struct TypedGridValue {
+    const char* axisText;
+    std::size_t index;
+    double value;  // the decimal a user would type, worked out by hand
+};
+
+class GridValues : public ::testing::TestWithParam<TypedGridValue> {};
+
+// START + (STOP − START)·k/(COUNT − 1) as the shortest decimal within 1e-12
+// (relative) of it: the value a user would type, not its neighbour in the last
+// bit (2.3049999999999997), and a repeating decimal cut where that tolerance
+// allows.
+TEST_P(GridValues, AreWhatAUserWouldType) {
+    const std::vector<double> values = ParseSweepAxis(GetParam().axisText).values;
+    EXPECT_EQ(values.at(GetParam().index), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, GridValues, ::testing::Values(
+    TypedGridValue{"Lend=2.3:2.7:81", 1, 2.305},
+    TypedGridValue{"Lend=2.3:2.7:81", 63, 2.615},
+    TypedGridValue{"Lend=2.5:2.7:41", 6, 2.53},
+    TypedGridValue{"gamma=0.1:0.7:7", 3, 0.4},
+    TypedGridValue{"gamma=0.05:0.6:12", 3, 0.2},
+    TypedGridValue{"gamma=0.05:0.6:12", 10, 0.55},
+    // 0.05 + 0.1·2/999 = 0.0502002002002002…: 0.0502002002 is 4e-12 (relative) away; 12 digits are within.
+    TypedGridValue{"gamma=0.05:0.15:1000", 2, 0.0502002002002},
+    // 2.7 − 0.4/49 = 2.69183673469387755…: 2.69183673469 is 1.4e-12 (relative) away; 13 digits are within.
+    TypedGridValue{"Lend=2.7:2.3:50", 1, 2.691836734694},
+    // The ends are as given, however many digits they have.
+    TypedGridValue{"W=66.00000000000123:67:3", 0, 66.00000000000123},
+    TypedGridValue{"W=66.00000000000123:67:3", 2, 67}));
+
 // The window's sweeps and the command line's give the same doubles for the
 // same numbers.
 TEST(EvenlySpaced, AreTheValuesOfTheRangeText) {
