@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 
 #include "ui/common/EntryNumber.h"
@@ -56,8 +57,31 @@ TMainFrame::TMainFrame(fluvane::TRunMessages& messages, TDataFileChooser& choose
 
 void TMainFrame::ShowCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        ShowCentredIn(screen->availableGeometry());
+    else
+        show();
+}
+
+void TMainFrame::ShowCentredIn(const QRect& available) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
     show();
+    // The window's frame is known once it is shown.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect room = available.marginsRemoved(frame);
+    if (width() <= room.width() && height() <= room.height()) return;
+    // The form's controls stand at fixed places: rather than squeeze them,
+    // the form keeps its size and scrolls.
+    if (!qobject_cast<QScrollArea*>(centralWidget())) {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(takeCentralWidget());
+        setCentralWidget(scroll);
+    }
+    // Wider by the scroll bar, where there is room, so only the height scrolls.
+    const QSize wanted(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted.boundedTo(room.size()), room));
 }
 
 void TMainFrame::ConnectForm() {

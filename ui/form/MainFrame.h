@@ -38,6 +38,9 @@ public:
 
     // Shows the window centred on the screen, the form's client area as before.
     void ShowCentred();
+    // The same within the given part of a screen; where the window does not
+    // fit, it takes that part and the form, kept at its size, scrolls inside it.
+    void ShowCentredIn(const QRect& available);
 
     // A command of the Tools menu, after those already there.
     QAction* AddToolsAction(const QString& text, std::function<void()> handler);
