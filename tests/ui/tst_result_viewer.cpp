@@ -345,22 +345,39 @@ private slots:
         QCOMPARE(f.frame.ShowLastRun(), viewer);
     }
 
+    // The readout names the station's value with the digits the result file
+    // holds in its column (the slot's shear rate has six significant digits).
+    void theReadoutNamesTheStationUnderTheCursor_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<int>("field");  // of the station's row in the file
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Q_DIFF") << int(TPlotKind::FlowDeviation) << 0 << 4 << "a.txt: x = %1 cm, Q_DIFF = %2 %";
+        QTest::newRow("slot shear rate") << int(TPlotKind::ShearRates) << 1 << 6
+                                         << "a.txt, slot: x = %1 cm, SR = %2 1/s";
+    }
+
     void theReadoutNamesTheStationUnderTheCursor() {
+        QFETCH(int, kind);
+        QFETCH(int, curve);
+        QFETCH(int, field);
+        QFETCH(QString, named);
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        const QList<QByteArray> station10Row = f.scratch.ReadFile("a.txt").split('\n')[29].simplified().split(' ');
+        QCOMPARE(station10Row[0], QByteArray("10"));
         TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
         WaitUntilShown(viewer);
-        TPlotView* view = viewer->Plot(TPlotKind::FlowDeviation)->View();
+        TPlotView* view = viewer->Plot(TPlotKind(kind))->View();
         QChart* chart = view->chart();
-        const QLineSeries* series = DataSeries(chart).front();
+        QLineSeries* series = DataSeries(chart)[curve];
         const QPointF station10 = series->at(9);
-        const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(station10, DataSeries(chart).front())));
+        const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(station10, series)));
         QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &move);
-        const QString readout = viewer->Plot(TPlotKind::FlowDeviation)->Readout()->text();
-        QCOMPARE(readout, QStringLiteral("a.txt: x = %1 cm, Q_DIFF = %2 %")
-                              .arg(DisplayNumber(station10.x(), 4), DisplayNumber(station10.y(), 5)));
+        const QString readout = viewer->Plot(TPlotKind(kind))->Readout()->text();
+        QCOMPARE(readout, named.arg(DisplayNumber(station10.x(), 4), QString::fromLatin1(station10Row[field])));
         QCOMPARE(view->ReadoutAt(QPoint(1, 1)), QString());
     }
 

@@ -16,10 +16,15 @@ namespace {
 
 using fluvane::TStationRow;
 
+// The decimals a result file's column holds; the pressure column has five
+// significant digits instead, which the readout's own five keep.
+constexpr int kSignificantColumn = -1;
+
 struct TCurve {
     double TStationRow::*value;
     const char* part;  // "cavity" or "slot" where a plot shows both
     Qt::PenStyle style;
+    int fileDecimals;
 };
 
 struct TPlotDefinition {
@@ -34,13 +39,14 @@ struct TPlotDefinition {
 const TPlotDefinition& Definition(TPlotKind kind) {
     static const TPlotDefinition definitions[] = {
         {"Outflow deviation per segment", "qdiff", "Q_DIFF", "%", false,
-         {{&TStationRow::QDiff, nullptr, Qt::SolidLine}}},
-        {"Cavity pressure", "pressure", "P", "Pa", false, {{&TStationRow::P, nullptr, Qt::SolidLine}}},
-        {"Cavity flow", "flow", "Q", "cm³/s", false, {{&TStationRow::Q, nullptr, Qt::SolidLine}}},
+         {{&TStationRow::QDiff, nullptr, Qt::SolidLine, 3}}},
+        {"Cavity pressure", "pressure", "P", "Pa", false,
+         {{&TStationRow::P, nullptr, Qt::SolidLine, kSignificantColumn}}},
+        {"Cavity flow", "flow", "Q", "cm³/s", false, {{&TStationRow::Q, nullptr, Qt::SolidLine, 3}}},
         {"Shear rate: cavity (solid), slot (dashed)", "shear-rate", "SR", "1/s", true,
-         {{&TStationRow::SRc, "cavity", Qt::SolidLine}, {&TStationRow::SRs, "slot", Qt::DashLine}}},
+         {{&TStationRow::SRc, "cavity", Qt::SolidLine, 3}, {&TStationRow::SRs, "slot", Qt::DashLine, 2}}},
         {"Viscosity: cavity (solid), slot (dashed)", "viscosity", "VIS", "Pa·s", true,
-         {{&TStationRow::VISc, "cavity", Qt::SolidLine}, {&TStationRow::VISs, "slot", Qt::DashLine}}},
+         {{&TStationRow::VISc, "cavity", Qt::SolidLine, 4}, {&TStationRow::VISs, "slot", Qt::DashLine, 4}}},
     };
     return definitions[static_cast<int>(kind)];
 }
@@ -154,6 +160,8 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
             series->setMarkerSize(3);
             series->setProperty(kQuantityProperty, QString::fromUtf8(definition.quantity));
             series->setProperty(kUnitProperty, unit);
+            if (results[r].fromFile && curve.fileDecimals != kSignificantColumn)
+                series->setProperty(kFileDecimalsProperty, curve.fileDecimals);
             ShowInLegend(chart, series, curve, results[r]);
             for (const QPointF& point : series->points()) {
                 yLow = std::min(yLow, point.y());
