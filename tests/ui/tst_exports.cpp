@@ -106,9 +106,6 @@ private slots:
         WriteSolvedCase(f.scratch.FilePath("design-b.txt"), {{4, "3.0"}});
         TResultViewer* viewer =
             f.frame.OpenResultFiles({f.scratch.FilePath("design-a.txt"), f.scratch.FilePath("design-b.txt")});
-        // As on a common screen: on the test's small one the plots shrink to fit
-        // and their legends shorten the names.
-        viewer->resize(1240, 900);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         QTest::qWait(20);
         for (TPlotKind kind : kPlotKinds) {
