@@ -1,6 +1,7 @@
 // fluvane-cli optimise: the most uniform case within bounds on chosen inputs,
 // optionally under a cap on the entrance pressure, written as a data file.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/ConsoleOutput.h"
 #include "textfiles/DecimalSeparator.h"
 #include "study/Optimiser.h"
+#include "study/OptimumRemarks.h"
 #include "engine/ParameterNames.h"
 #include "engine/PressureUnits.h"
 #include "cli/ProgressBar.h"
@@ -39,6 +41,24 @@ std::vector<int> ChosenInputs(const TOptimiseProblem& problem) {
     return inputs;
 }
 
+// What the answer adds: a chosen input on a bound, the pressure on the cap, or
+// the lowest pressure reached when nothing met the cap.
+std::vector<std::string> Remarks(const TOptimiseProblem& problem, const TOptimiseResult& result) {
+    const char separator = ProgramDecimalSeparator();
+    const auto number = [separator](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", value);
+        std::string written = text;
+        for (char& c : written)
+            if (c == '.') c = separator;
+        return written;
+    };
+    const auto value = [separator](int parameter, double chosen) {
+        return std::string(kParameterNames[parameter].shortName) + " = " + FullPrecisionEntryText(chosen, separator);
+    };
+    return OptimumRemarks(problem, result, number, value);
+}
+
 std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& result, const TDataFileCase& best) {
     const char separator = ProgramDecimalSeparator();
     std::string text = "Best of " + std::to_string(result.solves) + " solves from " + std::to_string(result.starts) +
@@ -48,7 +68,13 @@ std::string BestText(const TOptimiseProblem& problem, const TOptimiseResult& res
                 FullPrecisionEntryText(best.parameters.*kParameterFields[axis.parameter], separator) + "   (bounds " +
                 FullPrecisionEntryText(axis.low, separator) + " to " + FullPrecisionEntryText(axis.high, separator) + ")\n";
     }
-    return text + "   " + FiguresSentence(best.figures, SixDecimals) + "\n";
+    text += "   " + FiguresSentence(best.figures, SixDecimals) + "\n";
+    // Judged on the case as written, whose values and figures are printed.
+    TOptimiseResult written = result;
+    written.best = best.parameters;
+    written.bestFigures = best.figures;
+    for (const std::string& remark : Remarks(problem, written)) text += "   " + remark + "\n";
+    return text;
 }
 
 std::string NothingFoundText(const TOptimiseProblem& problem, const TOptimiseResult& result) {
@@ -164,6 +190,7 @@ int RunOptimiseCommand(int argc, char** argv) {
         text << BestText(problem, result, *best) << WrittenText(arguments.outputName, best->plainRunLines);
     } else {
         cli::WriteMessageLine(NothingFoundText(problem, result));
+        for (const std::string& remark : Remarks(problem, result)) cli::WriteMessageLine(remark);
     }
     if (!arguments.jsonName.empty()) {
         json.Stream() << OptimiseJson(problem, result, best ? &*best : nullptr, arguments.outputName).dump(2) << '\n';

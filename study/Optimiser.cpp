@@ -94,6 +94,25 @@ struct TBestCase {
     }
 };
 
+// The converged case of lowest entrance pressure one search met; the first of equals stays.
+struct TLowestPressureCase {
+    bool found = false;
+    std::vector<double> values;
+    TCaseFigures figures;
+
+    void Offer(const std::vector<double>& candidate, const TCaseFigures& candidateFigures) {
+        if (found && !(candidateFigures.entrancePressure < figures.entrancePressure)) return;
+        found = true;
+        values = candidate;
+        figures = candidateFigures;
+    }
+};
+
+struct TSearchOutcome {
+    TBestCase best;
+    TLowestPressureCase lowestPressure;
+};
+
 // One local search. The objective is the uniformity; a case beyond the pressure
 // cap is a violated constraint, and a case that gave up or failed scores below
 // every case met so far, so the search turns away from it.
@@ -103,7 +122,7 @@ public:
                  const std::function<void()>& onSolve)
         : problem_(problem), options_(options), solveCounter_(solveCounter), onSolve_(onSolve) {}
 
-    TBestCase Run(const std::vector<double>& start) {
+    TSearchOutcome Run(const std::vector<double>& start) {
         const unsigned dimension = static_cast<unsigned>(problem_.axes.size());
         // BOBYQA models the objective with quadratics within the bounds; it takes
         // no constraints, so COBYLA searches under a pressure cap.
@@ -126,7 +145,7 @@ public:
         } catch (const std::exception&) {
             // A search that ends early (rounding limit, stop request) keeps what it found.
         }
-        return best_;
+        return {best_, lowestPressure_};
     }
 
 private:
@@ -163,6 +182,7 @@ private:
 
         if (lastFigures_.outcome == CaseOutcome::Converged) {
             lowestUniformity_ = std::min(lowestUniformity_, lastFigures_.uniformity);
+            lowestPressure_.Offer(lastValues_, lastFigures_);
             if (!problem_.maxEntrancePressure || lastFigures_.entrancePressure <= *problem_.maxEntrancePressure) {
                 best_.Offer(lastValues_, lastFigures_);
             }
@@ -182,6 +202,7 @@ private:
     const TCaseFigures notRun_;
     double lowestUniformity_ = 0;
     TBestCase best_;
+    TLowestPressureCase lowestPressure_;
 };
 
 }  // namespace
@@ -201,7 +222,7 @@ std::vector<std::vector<double>> StartingPoints(const TOptimiseProblem& problem)
 
 TOptimiseResult Optimise(const TOptimiseProblem& problem, const TStudyOptions& options) {
     const std::vector<std::vector<double>> starts = StartingPoints(problem);
-    std::vector<TBestCase> bests(starts.size());
+    std::vector<TSearchOutcome> outcomes(starts.size());
     std::atomic<int> solves{0};
 
     const std::size_t budget = starts.size() * static_cast<std::size_t>(SolveBudgetPerStart(problem));
@@ -215,15 +236,22 @@ TOptimiseResult Optimise(const TOptimiseProblem& problem, const TStudyOptions& o
 
     ForEachIndexInParallel(starts.size(), options.threads, options.stop, [&](std::size_t index) {
         auto search = std::make_unique<TLocalSearch>(problem, options, solves, onSolve);
-        bests[index] = search->Run(starts[index]);
+        outcomes[index] = search->Run(starts[index]);
     });
 
     TOptimiseResult result;
     result.solves = solves;
     result.starts = static_cast<int>(starts.size());
     TBestCase overall;
-    for (const TBestCase& best : bests) {
-        if (best.found) overall.Offer(best.values, best.figures);
+    TLowestPressureCase lowestPressure;
+    for (const TSearchOutcome& outcome : outcomes) {
+        if (outcome.best.found) overall.Offer(outcome.best.values, outcome.best.figures);
+        if (outcome.lowestPressure.found)
+            lowestPressure.Offer(outcome.lowestPressure.values, outcome.lowestPressure.figures);
+    }
+    if (lowestPressure.found) {
+        result.lowestPressure = CaseWithValues(problem, lowestPressure.values);
+        result.lowestPressureFigures = lowestPressure.figures;
     }
     if (!overall.found) return result;
     result.found = true;

@@ -29,6 +29,10 @@ struct TOptimiseResult {
     TCaseFigures bestFigures;
     int solves = 0;                // every case solved, over all starts
     int starts = 0;
+    // The converged case of lowest entrance pressure the searches met, within
+    // the cap or not (none when no case converged).
+    std::optional<TAnalysisParameters> lowestPressure;
+    TCaseFigures lowestPressureFigures;
 };
 
 // The starting points, each a value per axis: the uniform-flow design's γ and

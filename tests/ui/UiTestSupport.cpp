@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -99,3 +102,21 @@ QStringList EntryTexts(const QListWidget* list) {
 }
 
 void UseProgramStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+THangWatch::THangWatch(int seconds, const char* what)
+    : watcher_([this, seconds, what] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (finished_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) return;
+          std::fprintf(stderr, "FAIL!  : still busy after %d s: %s\n", seconds, what);
+          std::fflush(stderr);
+          std::_Exit(EXIT_FAILURE);
+      }) {}
+
+THangWatch::~THangWatch() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+    }
+    finished_.notify_one();
+    watcher_.join();
+}

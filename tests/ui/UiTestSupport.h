@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -74,3 +77,18 @@ QStringList EntryTexts(const class QListWidget* list);
 
 // The fixed look the program uses, for tests that measure text.
 void UseProgramStyle();
+
+// Ends the test program with a failure when it is still alive after the given
+// time: a hang in the window's own thread shows as a failure naming what hung,
+// not as a test that never ends while its memory grows.
+class THangWatch {
+public:
+    THangWatch(int seconds, const char* what);
+    ~THangWatch();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread watcher_;
+};

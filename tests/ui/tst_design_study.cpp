@@ -18,6 +18,8 @@
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextLayout>
+#include <QValueAxis>
 
 #include "ui/studies/DesignStudyDialog.h"
 #include "ui/common/EntryNumber.h"
@@ -27,8 +29,10 @@
 #include "ui/form/RunStatusBar.h"
 #include "ui/studies/StudyCharts.h"
 #include "ui/studies/StudyInputRow.h"
+#include "ui/studies/HeatMapItems.h"
 #include "ui/studies/StudyPlotView.h"
 #include "ui/studies/StudyRunBar.h"
+#include "study/DesignRule.h"
 #include "study/SweepGrid.h"
 
 namespace {
@@ -92,11 +96,17 @@ private slots:
         TDesignStudyDialog* dialog = OpenStudy(f);
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->FirstInput()->Input(), Input("gamma"));
+        // γ 0.1 ± 20 %, reaching up to the uniform-flow rule's 2 (n + ε) / (3n + 1) = 0.42712 for
+        // n = 0.5, ε = 0.0339, and 5 % of 0.08 … 0.42712 beyond: 0.444476, up to three digits.
         QCOMPARE(dialog->FirstInput()->Low()->text(), QStringLiteral("0.08"));
-        QCOMPARE(dialog->FirstInput()->High()->text(), QStringLiteral("0.12"));
+        QCOMPARE(dialog->FirstInput()->High()->text(), QStringLiteral("0.445"));
         QCOMPARE(dialog->SecondInput()->Input(), Input("Lend"));
         QCOMPARE(dialog->SecondInput()->Low()->text(), QStringLiteral("1.6"));
-        QCOMPARE(dialog->SecondInput()->High()->text(), QStringLiteral("2.4"));
+        // Lend 2.0 ± 20 %, reaching the rule's end land length.
+        const double ruleLend = fluvane::DesignUniformFlow(*ReadFormCase(f.form).parameters).endSlotLength;
+        QVERIFY(ruleLend > 2.4);
+        const double high = ReadEntryNumber(dialog->SecondInput()->High()->text()).value;
+        QVERIFY2(high > ruleLend && high < ruleLend + 0.1 * (ruleLend - 1.6), qPrintable(QString::number(high)));
         dialog->FirstInput()->ChooseInput(Input("Qin"));
         QCOMPARE(dialog->FirstInput()->Low()->text(), QStringLiteral("26.4"));
         QVERIFY(!dialog->CapBox()->isChecked());
@@ -392,6 +402,114 @@ private slots:
         QVERIFY(!dialog->Result());
         QCOMPARE(dialog->RunBar()->Message()->text(), message);
         QVERIFY(f.messages.errors.isEmpty());
+    }
+
+    // Inputs a hair apart (or equal) still give a chart with an axis it can
+    // label: the plot shows every case's cell, side by side, at once.
+    void aNarrowRangeShowsItsChartAtOnce_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("1e-12 of the value") << QStringLiteral("0.1000000000001");
+        QTest::newRow("1e-16 of the value") << QStringLiteral("0.10000000000000001");
+        QTest::newRow("the same value") << QStringLiteral("0.1");
+    }
+
+    void aNarrowRangeShowsItsChartAtOnce() {
+        QFETCH(QString, stop);
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "gamma", "0.1", stop, 3);
+        SetRange(dialog->SecondInput(), "Lend", "2", "3", 3);
+        const THangWatch watch(30, "the study chart of a narrow range");
+        RunToEnd(dialog);
+        dialog->Plot()->grab();
+        const TStudyChart& parts = dialog->Plot()->Parts();
+        QVERIFY(parts.heatMap);
+        auto* x = qobject_cast<QValueAxis*>(parts.chart->axes(Qt::Horizontal).front());
+        QVERIFY(x->min() <= 0.1 && x->max() >= 0.1000000000001);
+        // The three columns side by side, each a visible width, in the plot area.
+        qreal previousRight = -1;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QRectF cell = parts.heatMap->CellRect(i, 0);
+            QVERIFY2(cell.width() > 10, qPrintable(QString::number(cell.width())));
+            QVERIFY(cell.left() >= previousRight - 1);
+            QVERIFY(parts.chart->plotArea().adjusted(-1, -1, 1, 1).contains(cell));
+            previousRight = cell.right();
+        }
+    }
+
+    // A study of one input and one point, and the identical range of a second
+    // input where every case ends in an error: the summary counts "1 case",
+    // the map shows its hatched cells around the value.
+    void aStudyOfOneCaseIsCountedInTheSingular() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "gamma", "0.1", "0.2", 1);
+        dialog->SecondInput()->SetUsed(false);
+        RunToEnd(dialog);
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("1 case: 1 converged")),
+                 qPrintable(dialog->RunBar()->Message()->text()));
+    }
+
+    // However narrow the dialog, the summary breaks between values, never
+    // within one: "cm." never starts a line of its own.
+    void theSummaryKeepsEachValueWithItsUnit() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "gamma", "0.1", "0.2", 2);
+        SetRange(dialog->SecondInput(), "Lend", "2.3", "2.7", 2);
+        RunToEnd(dialog);
+        const QString summary = dialog->RunBar()->Message()->text();
+        QVERIFY2(summary.contains(QStringLiteral("Best uniformity")), qPrintable(summary));
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        for (int width = 120; width <= 900; ++width) {
+            QTextLayout layout(summary, dialog->RunBar()->Message()->font());
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const QString text = summary.mid(line.textStart(), line.textLength()).trimmed();
+                QVERIFY2(!text.startsWith(QStringLiteral("cm")), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(text)));
+            }
+            layout.endLayout();
+        }
+    }
+
+    void anIdenticalRangeOfFailedCasesShowsItsHatchedCells() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "Pein", "-2", "-2", 3);
+        SetRange(dialog->SecondInput(), "Lend", "2.3", "2.7", 2);
+        RunToEnd(dialog);
+        QVERIFY2(dialog->RunBar()->Message()->text().startsWith(QStringLiteral("6 cases: 0 converged, 0 did not converge, 6 ended")),
+                 qPrintable(dialog->RunBar()->Message()->text()));
+        const QImage picture = dialog->Plot()->grab().toImage();
+        const TStudyChart& parts = dialog->Plot()->Parts();
+        auto* x = qobject_cast<QValueAxis*>(parts.chart->axes(Qt::Horizontal).front());
+        QVERIFY2(x->min() < -2 && x->max() > -2, qPrintable(QStringLiteral("%1 … %2").arg(x->min()).arg(x->max())));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QRectF cell = parts.heatMap->CellRect(i, 0);
+            QVERIFY2(cell.width() > 10, qPrintable(QString::number(cell.width())));
+            const QPoint centre = dialog->Plot()->mapFromScene(parts.chart->mapToScene(cell.center()));
+            const QColor colour = picture.pixelColor((QPointF(centre) * picture.devicePixelRatio()).toPoint());
+            QVERIFY2(colour == FailedCellColour() || colour == FailedHatchColour(), qPrintable(colour.name()));
+        }
+    }
+
+    // The heat map's colour follows the chooser; the study is not run again.
+    void theMapCanBeColouredByAnotherFigure() {
+        TFrameFixture f;
+        TDesignStudyDialog* dialog = OpenStudy(f);
+        SetRange(dialog->FirstInput(), "gamma", "0.1", "0.3", 3);
+        SetRange(dialog->SecondInput(), "Lend", "2.3", "2.7", 3);
+        RunToEnd(dialog);
+        QComboBox* chooser = dialog->findChild<QComboBox*>(QStringLiteral("mapQuantity"));
+        QVERIFY(chooser);
+        const auto result = dialog->Result();
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Entrance pressure")));
+        QCOMPARE(dialog->Plot()->chart()->title(), QStringLiteral("Entrance pressure"));
+        QCOMPARE(dialog->Result(), result);
+        QVERIFY(dialog->Plot()->Parts().heatMap);
     }
 
     void theSameInputTwiceIsRefused() {

@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +53,20 @@ void RunToEnd(TOptimiseDialog* dialog) {
     QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
     QVERIFY(dialog->IsRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsRunning(), kSearchTimeoutMs);
+}
+
+// Every visible control of the dialog lies wholly within it, none scrolled or cut off.
+QStringList ControlsOutside(QWidget* dialog) {
+    QStringList outside;
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        const bool counts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                            qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control) ||
+                            qobject_cast<QLabel*>(control) || control->inherits("QChartView");
+        if (!counts || !control->isVisibleTo(dialog) || control->size().isEmpty()) continue;
+        const QRect within(control->mapTo(dialog, QPoint(0, 0)), control->size());
+        if (!dialog->rect().contains(within)) outside.append(control->objectName() + u' ' + control->metaObject()->className());
+    }
+    return outside;
 }
 
 QStringList FieldTexts(const TForm1& form) {
@@ -211,6 +229,90 @@ private slots:
         QTest::mouseClick(dialog->RunBar()->RunButton(), Qt::LeftButton);
         QVERIFY(!dialog->IsRunning());
         QCOMPARE(dialog->RunBar()->Message()->text(), QStringLiteral("γ is chosen twice; choose each input once."));
+    }
+
+    // The answer says when the best case lies on a bound (the rule's γ 0.427
+    // lies above 0.15), and, when no case meets the cap, the lowest entrance
+    // pressure reached: the sentences of the command line.
+    void theAnswerSaysWhenItLiesOnABoundOrNothingMeetsTheCap_data() {
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("cap");  // MPa; empty for none
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("on a bound") << QStringLiteral("0.15") << QString()
+                                    << QStringLiteral("γ = 0.15 lies on its upper bound 0.15: a more uniform case may lie beyond it.");
+        QTest::newRow("nothing under the cap") << QStringLiteral("0.6") << QStringLiteral("0.001")
+                                               << QStringLiteral("The lowest entrance pressure reached was ");
+    }
+
+    void theAnswerSaysWhenItLiesOnABoundOrNothingMeetsTheCap() {
+        QFETCH(QString, high);
+        QFETCH(QString, cap);
+        QFETCH(QString, remark);
+        TFrameFixture f;
+        TOptimiseDialog* dialog = OpenOptimiser(f);
+        dialog->Input(0)->ChooseInput(Input("gamma"));
+        dialog->Input(0)->Low()->setText("0.05");
+        dialog->Input(0)->High()->setText(high);
+        dialog->Input(1)->SetUsed(false);
+        dialog->CapBox()->setChecked(!cap.isEmpty());
+        if (!cap.isEmpty()) dialog->CapField()->setText(cap);
+        RunToEnd(dialog);
+        const QString answer = dialog->findChild<QLabel*>(QStringLiteral("best"))->text();
+        QVERIFY2(answer.contains(remark), qPrintable(answer));
+    }
+
+    // Each study dialog opens within the screen, and fits the screen of a
+    // laptop at 200 % (1600 × 1200 pixels, 800 × 600 for the window, less
+    // 32 × 64 for the frame) with all its controls in view; the uniform-flow
+    // text starts at the top of its place.
+    void everyStudyDialogFitsASmallScreen_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("dialogName");
+        QTest::newRow("Design Study") << QStringLiteral("actionDesignStudy") << QStringLiteral("DesignStudyDialog");
+        QTest::newRow("Optimise") << QStringLiteral("actionOptimise") << QStringLiteral("OptimiseDialog");
+        QTest::newRow("Uniform-Flow Design") << QStringLiteral("actionUniformFlowDesign")
+                                             << QStringLiteral("UniformFlowDialog");
+    }
+
+    void everyStudyDialogFitsASmallScreen() {
+        QFETCH(QString, action);
+        QFETCH(QString, dialogName);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize smallScreen(800, 600), frameRoom(32, 64);
+        TFrameFixture f;
+        bool checked = false;
+        const auto check = [&](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::qWait(20);
+            QVERIFY2(available.contains(dialog->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 × %2").arg(dialog->frameGeometry().width()).arg(dialog->frameGeometry().height())));
+            const QSize least = dialog->minimumSizeHint();
+            QVERIFY(least.width() <= smallScreen.width() && least.height() <= smallScreen.height());
+            dialog->resize(smallScreen - frameRoom);
+            QTest::qWait(20);
+            QCOMPARE(dialog->size(), smallScreen - frameRoom);
+            const QStringList outside = ControlsOutside(dialog);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+            if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("design"))) {
+                const bool fromTheTop = (text->alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop ||
+                                        text->height() <= text->heightForWidth(text->width()) + 2;
+                QVERIFY2(fromTheTop, "an empty band above the text");
+            }
+            checked = true;
+        };
+        if (action == QStringLiteral("actionUniformFlowDesign")) {
+            WhenModalOpens([&](QWidget* modal) {
+                check(modal);
+                static_cast<QDialog*>(modal)->reject();
+            });
+            f.frame.findChild<QAction*>(action)->trigger();
+        } else {
+            f.frame.findChild<QAction*>(action)->trigger();
+            auto* dialog = f.frame.findChild<QDialog*>(dialogName);
+            QVERIFY(dialog);
+            check(dialog);
+        }
+        QVERIFY(checked);
     }
 
     // Only γ and Lend change, to the rule's values as the fields read them back.

@@ -34,6 +34,7 @@
 #include "ui/viewer/ResultText.h"
 #include "ui/browser/DirectoryEntries.h"
 #include "ui/viewer/ResultViewer.h"
+#include "engine/ParameterNames.h"
 
 namespace {
 
@@ -379,6 +380,30 @@ private slots:
         const QString readout = viewer->Plot(TPlotKind(kind))->Readout()->text();
         QCOMPARE(readout, named.arg(DisplayNumber(station10.x(), 4), QString::fromLatin1(station10Row[field])));
         QCOMPARE(view->ReadoutAt(QPoint(1, 1)), QString());
+    }
+
+    // A die a hair wide still gets position axes that reach its width and
+    // can be labelled; the viewer opens at once.
+    void aDieAHairWideIsPlottedAtOnce() {
+        TFrameFixture f;
+        const int dieWidth = *fluvane::ParameterIndexByShortName("W");
+        WriteSolvedCase(f.scratch.FilePath("hair.txt"), {{dieWidth, "1E-12"}});
+        // The file keeps W to two decimals (0.00); line 8 as a user may edit it.
+        QByteArray bytes = f.scratch.ReadFile("hair.txt");
+        const QByteArray written = "W (cm)                           =  0.00";
+        QVERIFY(bytes.contains(written));
+        bytes.replace(written, "W (cm)                           =  1E-12");
+        f.scratch.WriteFile("hair.txt", bytes);
+        const THangWatch watch(30, "the viewer's plots of a die 1e-12 cm wide");
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("hair.txt")});
+        QVERIFY(viewer);
+        WaitUntilShown(viewer);
+        for (TPlotKind kind : kPlotKinds) {
+            viewer->Plot(kind)->View()->grab();
+            auto* x = qobject_cast<QValueAxis*>(viewer->Plot(kind)->Chart()->axes(Qt::Horizontal).front());
+            QCOMPARE(x->min(), 0.0);
+            QVERIFY2(x->max() >= 1e-12 && x->max() < 1e-9, qPrintable(QString::number(x->max())));
+        }
     }
 
     void theWheelZoomsAndResetShowsAllAgain() {

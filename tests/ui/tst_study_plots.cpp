@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "ui/charts/ColourScale.h"
 #include "ui/charts/ContourLines.h"
 #include "ui/studies/HeatMapItems.h"
+#include "ui/studies/MapQuantity.h"
 #include "ui/studies/StudyCharts.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -48,9 +50,41 @@ fluvane::TSweepResult MadeUpStudy(std::size_t n, std::size_t m) {
     return result;
 }
 
+// The colour of cell (i, j) as the view shows the chart, a quarter of the
+// way into it (clear of the best case's star in the middle).
+QColor CellColour(QChartView& view, const TStudyChart& parts, const QImage& picture, std::size_t i, std::size_t j) {
+    const QRectF cell = parts.heatMap->CellRect(i, j);
+    const QPointF at = view.mapFromScene(parts.chart->mapToScene(cell.topLeft() + QPointF(cell.width(), cell.height()) / 4));
+    return picture.pixelColor((at * picture.devicePixelRatio()).toPoint());
+}
+
+// A 3 × 1 study whose cases have the given uniformities and pressures (Pa).
+fluvane::TSweepResult ThreeCases(const std::array<double, 3>& uniformities, const std::array<double, 3>& pressures) {
+    fluvane::TSweepResult result = MadeUpStudy(3, 1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        result.figures[k].uniformity = uniformities[k];
+        result.figures[k].entrancePressure = pressures[k];
+        result.figures[k].qDiffMax = 10.0 * double(k);
+        result.figures[k].qDiffMin = -10.0 * double(k);
+        result.figures[k].sweeps = 20 + int(k);
+    }
+    return result;
+}
+
+// Shows the chart in the view and takes its picture.
+QImage Shown(QChartView& view, const TStudyChart& parts) {
+    view.resize(640, 480);
+    std::unique_ptr<QChart> replaced(view.chart());
+    view.setChart(parts.chart);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) return {};
+    return view.grab().toImage();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TValues)
+Q_DECLARE_METATYPE(TMapQuantity)
 
 class StudyPlots : public QObject {
     Q_OBJECT
@@ -150,9 +184,8 @@ private slots:
             << 0.83 << 0.97 << QList<double>{0.84, 0.86, 0.88, 0.9, 0.92, 0.94, 0.96};
         QTest::newRow("across zero by 0.2") << -0.3 << 0.6 << QList<double>{-0.2, 0, 0.2, 0.4, 0.6};
         QTest::newRow("1200 … 5200 by 1000") << 1200.0 << 5200.0 << QList<double>{2000, 3000, 4000, 5000};
-        // One value gets a millionth of itself on either side: 0.4999995 … 0.5000005 by 2e-7.
-        QTest::newRow("one value") << 0.5 << 0.5
-                                   << QList<double>{0.4999996, 0.4999998, 0.5, 0.5000002, 0.5000004};
+        // One value gets a tenth of itself on either side, as an axis does: 0.45 … 0.55 by 0.02.
+        QTest::newRow("one value") << 0.5 << 0.5 << QList<double>{0.46, 0.48, 0.5, 0.52, 0.54};
     }
 
     void colourScaleTicks() {
@@ -173,6 +206,78 @@ private slots:
         const std::vector<double> ticks = TColourScale(-0.1, 0.9).Ticks();
         QCOMPARE(ticks.front(), 0.0);
         QVERIFY(!std::signbit(ticks.front()));
+    }
+
+    // Each figure of the sweep's CSV can colour the cells; the middle case's
+    // colour is the middle of the scale (its value halfway between the
+    // others'), and the colour bar is titled with the quantity and its unit.
+    // The top-spread uniformity colours by −log10(1 − U): 0.9, 0.99, 0.999
+    // stand at 1, 2, 3.
+    void everyFigureOfTheSweepCanColourTheMap_data() {
+        QTest::addColumn<TMapQuantity>("quantity");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("uniformity") << TMapQuantity::Uniformity << QStringLiteral("Uniformity");
+        QTest::newRow("top spread") << TMapQuantity::UniformityTopSpread
+                                    << QStringLiteral("Uniformity, top spread (log of 1 − U)");
+        QTest::newRow("pressure") << TMapQuantity::EntrancePressure << QStringLiteral("Entrance pressure");
+        QTest::newRow("largest Q_DIFF") << TMapQuantity::LargestQDiff << QStringLiteral("Largest Q_DIFF");
+        QTest::newRow("smallest Q_DIFF") << TMapQuantity::SmallestQDiff << QStringLiteral("Smallest Q_DIFF");
+        QTest::newRow("sweeps") << TMapQuantity::Sweeps << QStringLiteral("Sweeps");
+    }
+
+    void everyFigureOfTheSweepCanColourTheMap() {
+        QFETCH(TMapQuantity, quantity);
+        QFETCH(QString, title);
+        // Uniformities 0.9, 0.95, 1 (even on a linear scale) or 0.9, 0.99, 0.999 (on the spread one).
+        const bool spread = quantity == TMapQuantity::UniformityTopSpread;
+        const fluvane::TSweepResult result =
+            ThreeCases(spread ? std::array<double, 3>{0.9, 0.99, 0.999} : std::array<double, 3>{0.9, 0.95, 1.0},
+                       {1e5, 2e5, 3e5});
+        QChartView view;
+        const TStudyChart parts = NewStudyChart(result, TChartLook::Light, quantity);
+        const QImage picture = Shown(view, parts);
+        QCOMPARE(parts.chart->title(), title);
+        const TColourScale scale(0, 1);  // the middle of any scale is its 0.5
+        const QColor expected = scale.At(0.5), found = CellColour(view, parts, picture, 1, 0);
+        QVERIFY2(std::abs(found.red() - expected.red()) <= 2 && std::abs(found.green() - expected.green()) <= 2 &&
+                     std::abs(found.blue() - expected.blue()) <= 2,
+                 qPrintable(found.name() + u' ' + expected.name()));
+    }
+
+    // The spread scale's labels read as uniformity, with a digit per decade.
+    void theSpreadScaleIsLabelledAsUniformity_data() {
+        QTest::addColumn<double>("colourValue");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("1: 0.9") << 1.0 << QStringLiteral("0.9");
+        QTest::newRow("2: 0.99") << 2.0 << QStringLiteral("0.99");
+        QTest::newRow("4: 0.9999") << 4.0 << QStringLiteral("0.9999");
+        QTest::newRow("1.5: 0.9684") << 1.5 << QStringLiteral("0.9684");  // 1 − 10^−1.5 = 0.968377…
+        QTest::newRow("0: 0") << 0.0 << QStringLiteral("0");
+    }
+
+    void theSpreadScaleIsLabelledAsUniformity() {
+        QFETCH(double, colourValue);
+        QFETCH(QString, label);
+        QCOMPARE(MapColourLabel(TMapQuantity::UniformityTopSpread, colourValue, 6), label);
+    }
+
+    // Under a cap, the converged cases above it are veiled (lighter than
+    // their colour); those within it show their colour plainly.
+    void theInfeasibleSideOfTheCapIsShaded() {
+        fluvane::TSweepResult result = ThreeCases({0.9, 0.95, 0.999}, {1e5, 2e5, 3e5});
+        result.pressureCap = 1.5e5;
+        QChartView view;
+        const TStudyChart parts = NewStudyChart(result, TChartLook::Light);
+        const QImage picture = Shown(view, parts);
+        const TColourScale scale(0.9, 0.999);
+        QCOMPARE(CellColour(view, parts, picture, 0, 0), scale.At(0.9));
+        for (std::size_t i : {1, 2}) {
+            const QColor plain = scale.At(result.figures[i].uniformity), shown = CellColour(view, parts, picture, i, 0);
+            QVERIFY2(shown.lightness() > plain.lightness() + 20, qPrintable(shown.name() + u' ' + plain.name()));
+        }
+        QStringList names;
+        for (QAbstractSeries* series : parts.chart->series()) names.append(series->name());
+        QVERIFY2(names.contains(QStringLiteral("above the cap, shaded (2)")), qPrintable(names.join(u'|')));
     }
 
     // The cells show above the plot area's background, each in its colour;

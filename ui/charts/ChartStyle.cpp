@@ -7,27 +7,34 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "ui/charts/AxisScale.h"
+
 namespace {
 
-// Whole decades around the data; over more than four decades a label every
-// second or third decade, so the labels keep clear of each other even on a
-// small plot.
 void FitLogAxis(QLogValueAxis* axis, double low, double high) {
-    constexpr double kMostLabels = 4;
-    double lowest = std::floor(std::log10(low));
-    double highest = std::ceil(std::log10(high));
-    if (lowest == highest) {
-        lowest -= 1;
-        highest += 1;
-    }
-    const double decadesPerLabel = std::ceil((highest - lowest) / kMostLabels);
-    lowest = decadesPerLabel * std::floor(lowest / decadesPerLabel);
-    highest = decadesPerLabel * std::ceil(highest / decadesPerLabel);
-    axis->setBase(std::pow(10.0, decadesPerLabel));
+    const TLogAxisScale scale = LogAxisScale(low, high);
+    axis->setBase(std::pow(10.0, scale.decadesPerLabel));
     // Minor lines at 2 … 9 within a labelled decade; none when a label spans several.
-    axis->setMinorTickCount(decadesPerLabel == 1 ? -1 : 0);
+    axis->setMinorTickCount(scale.decadesPerLabel == 1 ? -1 : 0);
     // A hair beyond the ends, so rounding in the logarithms cannot drop their labels.
-    axis->setRange(std::pow(10.0, lowest) * 0.9999, std::pow(10.0, highest) * 1.0001);
+    axis->setRange(std::pow(10.0, scale.lowDecade) * 0.9999, std::pow(10.0, scale.highDecade) * 1.0001);
+}
+
+QString LabelFormat(int significantDigits) { return QStringLiteral("%.%1g").arg(significantDigits); }
+
+// After a zoom the ticks follow the new range at a round step, so neither a
+// zoom far out (a step too small for the range) nor far in (a step below
+// what the numbers can tell apart) can make endless ticks.
+void KeepTicksRound(QValueAxis* axis) {
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+        const TAxisScale scale = LinearAxisScale(min, max, TAxisEnds::Exact);
+        if (axis->tickType() == QValueAxis::TicksDynamic) {
+            axis->setTickAnchor(scale.firstTick);
+            axis->setTickInterval(scale.tickStep);
+        }
+        // A digit more: fixed ticks after a zoom stand closer than the round step.
+        axis->setLabelFormat(LabelFormat(scale.labelDigits + 1));
+    });
 }
 
 // The theme's background as one colour, so exported pictures have no seam
@@ -76,25 +83,37 @@ QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic) {
     } else {
         auto* linear = new QValueAxis;
         linear->setLabelFormat(QStringLiteral("%g"));
+        KeepTicksRound(linear);
         axis = linear;
     }
     axis->setTitleText(title);
     return axis;
 }
 
-// Linear axes get round limits.
 void FitAxis(QAbstractAxis* axis, double low, double high) {
+    // No values (an empty range): the axis keeps its range.
     if (!(low <= high)) return;
     if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
-        FitLogAxis(log, low, high);
+        if (low > 0 && low <= high) FitLogAxis(log, low, high);
         return;
     }
-    auto* linear = static_cast<QValueAxis*>(axis);
-    if (low == high) {
-        const double margin = low == 0 ? 1 : std::abs(low) * 0.1;
-        low -= margin;
-        high += margin;
+    SetAxisScale(static_cast<QValueAxis*>(axis), LinearAxisScale(low, high, TAxisEnds::Round));
+}
+
+void FitAxisExactly(QValueAxis* axis, double low, double high) {
+    SetAxisScale(axis, LinearAxisScale(low, high, TAxisEnds::Exact));
+}
+
+void SetAxisScale(QValueAxis* axis, const TAxisScale& scale) {
+    axis->setRange(scale.low, scale.high);
+    axis->setLabelFormat(LabelFormat(scale.labelDigits));
+    if (scale.ticksAtEnds) {
+        // Ticks at both ends: a fixed count spreads them evenly.
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(scale.tickCount);
+    } else {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(scale.firstTick);
+        axis->setTickInterval(scale.tickStep);
     }
-    linear->setRange(low, high);
-    linear->applyNiceNumbers();
 }

@@ -9,6 +9,8 @@ class QAbstractAxis;
 class QChart;
 class QColor;
 class QPalette;
+class QValueAxis;
+struct TAxisScale;
 
 enum class TChartLook { Light, Dark };
 
@@ -24,5 +26,11 @@ QColor ResultColour(std::size_t index, TChartLook look);
 // A linear or logarithmic axis with plain number labels.
 QAbstractAxis* NewValueAxis(const QString& title, bool logarithmic);
 
-// Round limits around low … high (whole decades on a logarithmic axis).
+// Round limits around low … high (whole decades on a logarithmic axis), as
+// wide as the axis needs to label them (see AxisScale.h).
 void FitAxis(QAbstractAxis* axis, double low, double high);
+// The axis from low to high (widened only where too narrow to label), with
+// ticks at round values within.
+void FitAxisExactly(QValueAxis* axis, double low, double high);
+// Every linear axis of the window gets its range and ticks here.
+void SetAxisScale(QValueAxis* axis, const TAxisScale& scale);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kLeastIntervals = 4;
-
 // Samples of the viridis scale at 0, 1/8, …, 1.
 constexpr std::array<std::array<int, 3>, 9> kScale = {{
     {68, 1, 84}, {71, 45, 123}, {59, 82, 139}, {44, 114, 142}, {33, 145, 140},
@@ -16,16 +14,10 @@ constexpr std::array<std::array<int, 3>, 9> kScale = {{
 
 }  // namespace
 
-TColourScale::TColourScale(double low, double high) : low_(low), high_(high) {
-    if (!(high_ > low_)) {
-        const double room = low_ == 0 ? 1e-6 : std::abs(low_) * 1e-6;
-        low_ -= room;
-        high_ += room;
-    }
-}
+TColourScale::TColourScale(double low, double high) : scale_(LinearAxisScale(low, high, TAxisEnds::Exact)) {}
 
 QColor TColourScale::At(double value) const {
-    const double t = std::clamp((value - low_) / (high_ - low_), 0.0, 1.0) * (kScale.size() - 1);
+    const double t = std::clamp((value - Low()) / (High() - Low()), 0.0, 1.0) * (kScale.size() - 1);
     const std::size_t below = std::min(static_cast<std::size_t>(t), kScale.size() - 2);
     const double f = t - below;
     int rgb[3];
@@ -33,22 +25,8 @@ QColor TColourScale::At(double value) const {
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
-// The widest round step that still gives kLeastIntervals intervals.
-double RoundStep(double span) {
-    if (!(span > 0) || !std::isfinite(span)) return 1;
-    const double widest = span / kLeastIntervals;
-    const double decade = std::pow(10.0, std::floor(std::log10(widest)));
-    for (double factor : {5.0, 2.0, 1.0})
-        if (decade * factor <= widest) return decade * factor;
-    return decade;
-}
-
 std::vector<double> TColourScale::Ticks() const {
-    const double step = RoundStep(high_ - low_);
     std::vector<double> ticks;
-    for (double k = std::ceil(low_ / step); k * step <= high_ + step * 1e-9 && ticks.size() < 20; ++k) {
-        const double tick = k * step;
-        ticks.push_back(std::abs(tick) < step * 1e-9 ? 0 : tick);
-    }
+    for (int k = 0; k < scale_.tickCount; ++k) ticks.push_back(scale_.Tick(k));
     return ticks;
 }

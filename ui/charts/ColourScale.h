@@ -6,22 +6,22 @@
 #include <QColor>
 #include <vector>
 
+#include "ui/charts/AxisScale.h"
+
 class TColourScale {
 public:
-    // The scale spans low … high; a single value gets a little room around it.
+    // The scale spans low … high, widened as an axis would be where that is
+    // too narrow to label (a single value gets room around it).
     TColourScale(double low, double high);
 
     QColor At(double value) const;
-    double Low() const { return low_; }
-    double High() const { return high_; }
+    double Low() const { return scale_.low; }
+    double High() const { return scale_.high; }
     // Round values within the span, for the scale's labels.
     std::vector<double> Ticks() const;
+    // Significant digits that tell neighbouring labels apart.
+    int LabelDigits() const { return scale_.labelDigits; }
 
 private:
-    double low_;
-    double high_;
+    TAxisScale scale_;
 };
-
-// The step between round labels over span, 1, 2 or 5 times a power of ten:
-// the widest that gives at least four intervals.
-double RoundStep(double span);

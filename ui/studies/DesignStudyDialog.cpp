@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/studies/DialogFit.h"
 #include "ui/studies/StudyHost.h"
 #include "engine/ParameterNames.h"
 #include "ui/studies/StudyInputRow.h"
@@ -30,7 +31,8 @@ QString ClickHint() {
 }  // namespace
 
 TDesignStudyDialog::TDesignStudyDialog(TStudyHost& host, QWidget* parent)
-    : TStudyDialog(host, parent), plot_(new TStudyPlotView(this)), readout_(new QLabel(this)) {
+    : TStudyDialog(host, parent), plot_(new TStudyPlotView(this)), readout_(new QLabel(this)),
+      mapQuantity_(new QComboBox(this)) {
     setObjectName(QStringLiteral("DesignStudyDialog"));
     setWindowTitle(QStringLiteral("Design Study"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -49,7 +51,8 @@ TDesignStudyDialog::TDesignStudyDialog(TStudyHost& host, QWidget* parent)
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setMinimumWidth(1);
     ShowReadout(QString());
-    plot_->setMinimumSize(480, 360);
+    // Small enough for the dialog to fit an 800 × 600 screen (a laptop at 200 %).
+    plot_->setMinimumSize(320, 220);
     plot_->onReadout = [this](const QString& text) { ShowReadout(text); };
     plot_->onCaseClicked = [this](std::size_t index) { LoadCase(index); };
     runBar_->onRun = [this] { Run(); };
@@ -58,20 +61,31 @@ TDesignStudyDialog::TDesignStudyDialog(TStudyHost& host, QWidget* parent)
     reset->setText(QStringLiteral("Reset zoom"));
     reset->setAutoRaise(true);
     connect(reset, &QToolButton::clicked, plot_, &TStudyPlotView::ResetZoom);
+    mapQuantity_->setObjectName(QStringLiteral("mapQuantity"));
+    for (TMapQuantity quantity : kMapQuantities) mapQuantity_->addItem(MapQuantityChoice(quantity));
+    mapQuantity_->setToolTip(QStringLiteral("What the cells of a study of two inputs are coloured by"));
+    connect(mapQuantity_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { plot_->SetMapQuantity(kMapQuantities[std::size_t(index)]); });
+    // Below the cap, in the columns of the inputs, clear of the readout.
+    auto* colourBy = new QLabel(QStringLiteral("Colo&ur map by"), this);
+    colourBy->setBuddy(mapQuantity_);
+    inputs->addWidget(colourBy, 3, 0);
+    inputs->addWidget(mapQuantity_, 3, 1);
+
     auto* readoutRow = new QHBoxLayout;
     readoutRow->addWidget(readout_, 1);
     readoutRow->addWidget(reset);
 
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = ScrollingContentLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(runBar_);
     layout->addWidget(runBar_->Message());
     layout->addWidget(plot_, 1);
     layout->addLayout(readoutRow);
-    resize(900, 760);
+    ResizeWithinScreen(this, QSize(900, 760));
 
     std::vector<QWidget*> order = InputsTabOrder();
-    order.insert(order.end(), std::initializer_list<QWidget*>{plot_, reset});
+    order.insert(order.end(), std::initializer_list<QWidget*>{plot_, mapQuantity_, reset});
     ChainTabOrder(order);
     FirstInput()->InputBox()->setFocus();
 }

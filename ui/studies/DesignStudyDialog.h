@@ -2,7 +2,8 @@
 // Tools > Design Study…: one or two inputs of the case the form shows, each
 // over a range, solved in the background on every core. One input gives
 // uniformity and entrance pressure against it; two give a heat map of the
-// uniformity with an optional entrance-pressure cap drawn as a contour. A
+// uniformity (or another figure, as chosen) with an optional entrance-pressure
+// cap drawn as a contour and the cases above it shaded. A
 // click on a point or cell loads that case into the form. Closing the dialog
 // cancels a study under way.
 
@@ -12,6 +13,7 @@
 #include "study/SweepResult.h"
 #include "ui/studies/StudyDialog.h"
 
+class QComboBox;
 class QLabel;
 class TStudyPlotView;
 
@@ -33,6 +35,8 @@ public:
     TStudyInputRow* SecondInput() const { return rows_[1]; }
     TStudyPlotView* Plot() const { return plot_; }
     QLabel* Readout() const { return readout_; }
+    // What the heat map of two inputs is coloured by (kMapQuantities, in order).
+    QComboBox* MapQuantityBox() const { return mapQuantity_; }
 
 protected:
     void ShowLastOutcome() override { ShowStudyMessage(); }
@@ -49,5 +53,6 @@ private:
 
     TStudyPlotView* plot_;
     QLabel* readout_;
+    QComboBox* mapQuantity_;
     std::shared_ptr<const fluvane::TSweepResult> result_;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/charts/AxisScale.h"
 #include "ui/common/DisplayNumber.h"
 
 namespace {
@@ -45,10 +46,23 @@ QColor TitleColour(const QChart* chart) {
     return axis ? axis->titleBrush().color() : QColor(Qt::black);
 }
 
+// The scale's ticks; on the spread uniformity only whole decades (0.9, 0.99,
+// 0.999 …) where there are two or more of them.
+std::vector<double> LabelledTicks(TMapQuantity quantity, const TColourScale& scale) {
+    const std::vector<double> ticks = scale.Ticks();
+    if (quantity != TMapQuantity::UniformityTopSpread) return ticks;
+    std::vector<double> decades;
+    for (double tick : ticks)
+        if (std::abs(tick - std::round(tick)) < 1e-9) decades.push_back(tick);
+    return decades.size() >= 2 ? decades : ticks;
+}
+
 }  // namespace
 
 QColor FailedCellColour() { return QColor(150, 150, 150); }
 QColor FailedHatchColour() { return QColor(60, 60, 60); }
+
+QColor AboveCapVeil() { return QColor(255, 255, 255, 150); }
 
 QBrush FailedCaseBrush(bool error) {
     constexpr int kTile = 8;
@@ -62,11 +76,32 @@ QBrush FailedCaseBrush(bool error) {
     return QBrush(tile);
 }
 
+namespace {
+
+// n cells of equal width side by side over low … high, in the values' order.
+std::vector<double> EvenEdges(std::size_t n, double low, double high, bool descending) {
+    std::vector<double> edges(n + 1);
+    for (std::size_t k = 0; k <= n; ++k) edges[k] = low + (high - low) * double(k) / double(n);
+    if (descending) std::reverse(edges.begin(), edges.end());
+    return edges;
+}
+
+}  // namespace
+
 std::vector<double> CellEdges(const std::vector<double>& values) {
     const std::size_t n = values.size();
-    if (n == 1) {
-        const double room = values[0] == 0 ? 0.5 : std::abs(values[0]) * 0.05;
-        return {values[0] - room, values[0] + room};
+    const double first = values.front(), last = values.back();
+    const double span = std::abs(last - first);
+    const double least = LeastAxisSpan(first, last);
+    if (span == 0) {
+        // One value (or one value many times): room around it, shared evenly.
+        const double room = std::max(first == 0 ? 0.5 : std::abs(first) * 0.05, least / 2);
+        return EvenEdges(n, first - room, first + room, false);
+    }
+    if (span < least) {
+        // Values closer than an axis can show: the cells share the least span.
+        const double middle = first / 2 + last / 2;
+        return EvenEdges(n, middle - least / 2, middle + least / 2, last < first);
     }
     std::vector<double> edges(n + 1);
     edges[0] = values[0] - (values[1] - values[0]) / 2;
@@ -75,8 +110,18 @@ std::vector<double> CellEdges(const std::vector<double>& values) {
     return edges;
 }
 
+std::size_t CellAt(const std::vector<double>& edges, double value) {
+    const std::size_t n = edges.size() - 1;
+    const bool ascending = edges.back() >= edges.front();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double upper = edges[k + 1];
+        if (ascending ? value < upper : value > upper) return k;
+    }
+    return n - 1;
+}
+
 THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluvane::TSweepResult& result,
-                           const TColourScale& scale)
+                           TMapQuantity quantity, const TColourScale& scale)
     : QGraphicsItem(chart), chart_(chart), reference_(reference), xEdges_(CellEdges(result.grid.axes[0].values)),
       yEdges_(CellEdges(result.grid.axes[1].values)), rows_(result.PointCount(1)),
       cells_(int(result.PointCount(0)), int(rows_), QImage::Format_ARGB32),
@@ -90,7 +135,9 @@ THeatMapItem::THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluv
             QColor colour = Qt::transparent;
             if (f.outcome == fluvane::CaseOutcome::Converged) {
                 // A case without flow has no uniformity (0/0): no colour either.
-                if (std::isfinite(f.uniformity)) colour = scale.At(f.uniformity);
+                const double value = MapColourValue(quantity, f);
+                if (std::isfinite(value)) colour = scale.At(value);
+                if (result.pressureCap && f.entrancePressure > *result.pressureCap) aboveCap_.push_back({i, j});
             } else if (f.outcome != fluvane::CaseOutcome::NotRun) {
                 colour = FailedCellColour();
                 failed_.push_back({i, j, f.outcome == fluvane::CaseOutcome::Error});
@@ -108,6 +155,10 @@ QRectF THeatMapItem::CellRect(std::size_t i, std::size_t j) const {
     return QRectF(Position(xEdges_[i], yEdges_[j]), Position(xEdges_[i + 1], yEdges_[j + 1])).normalized();
 }
 
+std::pair<std::size_t, std::size_t> THeatMapItem::CellAtPoint(const QPointF& value) const {
+    return {CellAt(xEdges_, value.x()), CellAt(yEdges_, value.y())};
+}
+
 void THeatMapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setClipRect(chart_->plotArea());
@@ -121,6 +172,7 @@ void THeatMapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->drawImage(QRectF(first, last).normalized(), cells_.mirrored(first.x() > last.x(), first.y() < last.y()));
     for (const TFailedCell& cell : failed_)
         painter->fillRect(CellRect(cell.i, cell.j), cell.error ? errorBrush_ : notConvergedBrush_);
+    for (const TCell& cell : aboveCap_) painter->fillRect(CellRect(cell.i, cell.j), AboveCapVeil());
     if (highlighted_) {
         const std::size_t i = *highlighted_ / rows_, j = *highlighted_ % rows_;
         painter->setRenderHint(QPainter::Antialiasing, true);
@@ -142,15 +194,16 @@ void THeatMapItem::Refresh() {
     update();
 }
 
-TColourBarItem::TColourBarItem(QChart* chart, const TColourScale& scale, const QString& title)
-    : QGraphicsItem(chart), chart_(chart), scale_(scale), title_(title) {
+TColourBarItem::TColourBarItem(QChart* chart, TMapQuantity quantity, const TColourScale& scale)
+    : QGraphicsItem(chart), chart_(chart), quantity_(quantity), scale_(scale), title_(MapQuantityTitle(quantity)) {
     setZValue(10);
 }
 
-int TColourBarItem::MarginNeeded(const QChart* chart, const TColourScale& scale) {
+int TColourBarItem::MarginNeeded(const QChart* chart, TMapQuantity quantity, const TColourScale& scale) {
     const QFontMetricsF labels(LabelFont(chart));
     qreal widest = 0;
-    for (double tick : scale.Ticks()) widest = std::max(widest, labels.horizontalAdvance(DisplayNumber(tick, 6)));
+    for (double tick : LabelledTicks(quantity, scale))
+        widest = std::max(widest, labels.horizontalAdvance(MapColourLabel(quantity, tick, scale.LabelDigits())));
     const QFontMetricsF titleMetrics(TitleFont(chart));
     return int(std::ceil(kBarGap + kBarWidth + kTickLength + kLabelGap + widest + kTitleGap + titleMetrics.height() +
                          kRightRoom));
@@ -184,10 +237,10 @@ void TColourBarItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     painter->setFont(LabelFont(chart_));
     const QFontMetricsF labels(painter->font());
     qreal widest = 0;
-    for (double tick : scale_.Ticks()) {
+    for (double tick : LabelledTicks(quantity_, scale_)) {
         const qreal y = bar.bottom() - (tick - scale_.Low()) / (scale_.High() - scale_.Low()) * bar.height();
         painter->drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength, y));
-        const QString text = DisplayNumber(tick, 6);
+        const QString text = MapColourLabel(quantity_, tick, scale_.LabelDigits());
         widest = std::max(widest, labels.horizontalAdvance(text));
         painter->drawText(QPointF(bar.right() + kTickLength + kLabelGap, y + (labels.ascent() - labels.descent()) / 2),
                           text);

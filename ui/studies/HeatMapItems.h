@@ -11,22 +11,31 @@
 #include <vector>
 
 #include "ui/charts/ColourScale.h"
+#include "ui/studies/MapQuantity.h"
 #include "study/SweepResult.h"
 
 class QAbstractSeries;
 class QChart;
 
 // The edges of the cells around the values: halfway between neighbours, and
-// half a step beyond the ends (a little room around a single value).
+// half a step beyond the ends. A single value gets a little room around it;
+// equal values, or values too close together for an axis to show, share the
+// room (or the axis's least span) in cells of equal width.
 std::vector<double> CellEdges(const std::vector<double>& values);
 
-// The cells coloured by uniformity; cases that did not converge or ended in an
+// The cell (of those between the edges) a value on the axis falls in; a value
+// beyond the ends belongs to the cell at that end.
+std::size_t CellAt(const std::vector<double>& edges, double value);
+
+// The cells coloured by a quantity; cases that did not converge or ended in an
 // error grey and hatched (the two kinds with different hatches); cases not run
-// left empty. Drawn above the plot area's background and below the series.
+// left empty. Under a pressure cap the converged cases above it are shaded.
+// Drawn above the plot area's background and below the series.
 class THeatMapItem : public QGraphicsItem {
 public:
     // reference: a series on the chart's two value axes, for the mapping.
-    THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluvane::TSweepResult& result, const TColourScale& scale);
+    THeatMapItem(QChart* chart, QAbstractSeries* reference, const fluvane::TSweepResult& result, TMapQuantity quantity,
+                 const TColourScale& scale);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -38,6 +47,8 @@ public:
 
     // The cell of a case, in chart coordinates.
     QRectF CellRect(std::size_t i, std::size_t j) const;
+    // The cell's position along each input at a point given in the inputs' values.
+    std::pair<std::size_t, std::size_t> CellAtPoint(const QPointF& value) const;
 
     static constexpr qreal kZValue = 0.5;  // between the plot area's background (0) and its grid (2)
 
@@ -54,15 +65,20 @@ private:
         bool error;
     };
     std::vector<TFailedCell> failed_;
+    struct TCell {
+        std::size_t i, j;
+    };
+    std::vector<TCell> aboveCap_;
     QBrush notConvergedBrush_, errorBrush_;
     std::optional<std::size_t> highlighted_;
     QColor outline_;
 };
 
-// The scale as a bar right of the plot area, with round labels and a title.
+// The scale as a bar right of the plot area, with round labels (in the
+// quantity as the user reads it) and a title.
 class TColourBarItem : public QGraphicsItem {
 public:
-    TColourBarItem(QChart* chart, const TColourScale& scale, const QString& title);
+    TColourBarItem(QChart* chart, TMapQuantity quantity, const TColourScale& scale);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -70,10 +86,11 @@ public:
     void Refresh();
 
     // The chart's right margin that leaves room for the bar.
-    static int MarginNeeded(const QChart* chart, const TColourScale& scale);
+    static int MarginNeeded(const QChart* chart, TMapQuantity quantity, const TColourScale& scale);
 
 private:
     QChart* chart_;
+    TMapQuantity quantity_;
     TColourScale scale_;
     QString title_;
 };
@@ -83,3 +100,5 @@ private:
 QColor FailedCellColour();
 QColor FailedHatchColour();
 QBrush FailedCaseBrush(bool error);
+// The veil over cases above the pressure cap: the side of the cap that is infeasible.
+QColor AboveCapVeil();

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "engine/FlowSolution.h"
+#include "study/OptimumRemarks.h"
 #include "study/WrittenCase.h"
+#include "ui/studies/DialogFit.h"
 #include "ui/studies/StudyHost.h"
 #include "engine/ParameterNames.h"
 #include "textfiles/DecimalSeparator.h"
@@ -25,6 +27,23 @@
 namespace {
 
 int InputIndex(const char* shortName) { return *fluvane::ParameterIndexByShortName(shortName); }
+
+// What the answer adds: a chosen input on a bound, the pressure on the cap, or
+// the lowest pressure reached when nothing met the cap. Judged on the case as
+// the fields will hold it.
+QStringList Remarks(const TOptimiseOutcome& outcome) {
+    fluvane::TOptimiseResult shown = outcome.result;
+    if (shown.found) {
+        shown.best = outcome.best;
+        shown.bestFigures = outcome.bestFigures;
+    }
+    const auto number = [](double value) { return DisplayNumber(value, 6).toStdString(); };
+    const auto value = [](int parameter, double chosen) { return ParameterValueText(parameter, chosen).toStdString(); };
+    QStringList remarks;
+    for (const std::string& remark : fluvane::OptimumRemarks(outcome.problem, shown, number, value))
+        remarks.append(QString::fromStdString(remark));
+    return remarks;
+}
 
 QString ChosenValuesText(const TOptimiseOutcome& outcome) {
     QStringList parts;
@@ -72,14 +91,14 @@ TOptimiseDialog::TOptimiseDialog(TStudyHost& host, QWidget* parent)
     loadRow->addStretch(1);
     loadRow->addWidget(load_);
 
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = ScrollingContentLayout(this);
     layout->addWidget(intro);
     layout->addLayout(inputs);
     layout->addWidget(runBar_);
     layout->addWidget(runBar_->Message());
     layout->addWidget(best_, 1);
     layout->addLayout(loadRow);
-    resize(760, sizeHint().height());
+    ResizeWithinScreen(this, QSize(760, layout->sizeHint().height() + layout->contentsMargins().top()));
 
     std::vector<QWidget*> order = InputsTabOrder();
     order.push_back(load_);
@@ -173,6 +192,7 @@ void TOptimiseDialog::ShowOutcome() {
         if (o.problem.maxEntrancePressure)
             text += QStringLiteral(" or needs an entrance pressure above %1 MPa")
                         .arg(DisplayNumber(*o.problem.maxEntrancePressure / kPascalsPerMegapascal, 6));
+        best_->setText(Remarks(o).join(u'\n'));
         runBar_->ShowMessage(text + u'.', true);
         return;
     }
@@ -189,6 +209,7 @@ void TOptimiseDialog::ShowOutcome() {
                               DisplayNumber(axis.low, 6), DisplayNumber(axis.high, 6)));
     }
     lines.append(CaseFiguresSentence(o.bestFigures));
+    lines.append(Remarks(o));
     best_->setText(lines.join(u'\n'));
 }
 

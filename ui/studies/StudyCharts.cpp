@@ -181,10 +181,7 @@ TStudyChart NewLineChart(const fluvane::TSweepResult& result, TChartLook look) {
 void FitCellAxis(QValueAxis* axis, const std::vector<double>& values) {
     const std::vector<double> edges = CellEdges(values);
     const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
-    axis->setRange(*low, *high);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(RoundStep(*high - *low));
+    FitAxisExactly(axis, *low, *high);
     axis->setGridLineVisible(false);
     axis->setMinorGridLineVisible(false);
 }
@@ -227,11 +224,26 @@ void AddFailedLegend(QChart* chart, const fluvane::TSweepResult& result, QAbstra
     }
 }
 
-TStudyChart NewMapChart(const fluvane::TSweepResult& result, TChartLook look) {
+// A legend entry for the veiled cells above the cap, when there are any.
+void AddAboveCapLegend(QChart* chart, const fluvane::TSweepResult& result, QAbstractAxis* x, QAbstractAxis* y) {
+    std::size_t above = 0;
+    for (const TCaseFigures& f : result.figures)
+        if (f.outcome == CaseOutcome::Converged && f.entrancePressure > *result.pressureCap) ++above;
+    if (above == 0) return;
+    auto* entry = new QScatterSeries;
+    entry->setName(QStringLiteral("above the cap, shaded (%1)").arg(above));
+    entry->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    entry->setMarkerSize(12);
+    Attach(chart, entry, x, y);
+    entry->setBrush(QColor(200, 200, 200));
+    entry->setPen(QPen(FailedHatchColour()));
+}
+
+TStudyChart NewMapChart(const fluvane::TSweepResult& result, TChartLook look, TMapQuantity quantity) {
     TStudyChart parts;
     QChart* chart = parts.chart = new QChart;
     StyleChart(chart, look);
-    chart->setTitle(QStringLiteral("Uniformity"));
+    chart->setTitle(MapQuantityChoice(quantity));
     const fluvane::TSweepAxis &first = result.grid.axes[0], &second = result.grid.axes[1];
     auto* x = static_cast<QValueAxis*>(NewValueAxis(ParameterAxisTitle(first.parameter), false));
     auto* y = static_cast<QValueAxis*>(NewValueAxis(ParameterAxisTitle(second.parameter), false));
@@ -245,17 +257,20 @@ TStudyChart NewMapChart(const fluvane::TSweepResult& result, TChartLook look) {
     HideFromLegend(chart, reference);
     parts.reference = reference;
 
-    TRange uniformity;
+    TRange coloured;
     for (const TCaseFigures& f : result.figures)
-        if (f.outcome == CaseOutcome::Converged) uniformity.Add(f.uniformity);
-    const TColourScale scale = uniformity.Empty() ? TColourScale(0, 1) : TColourScale(uniformity.low, uniformity.high);
-    parts.heatMap = new THeatMapItem(chart, reference, result, scale);
-    auto* bar = new TColourBarItem(chart, scale, QStringLiteral("Uniformity (-)"));
+        if (f.outcome == CaseOutcome::Converged) coloured.Add(MapColourValue(quantity, f));
+    const TColourScale scale = coloured.Empty() ? TColourScale(0, 1) : TColourScale(coloured.low, coloured.high);
+    parts.heatMap = new THeatMapItem(chart, reference, result, quantity, scale);
+    auto* bar = new TColourBarItem(chart, quantity, scale);
     QMargins margins = chart->margins();
-    margins.setRight(TColourBarItem::MarginNeeded(chart, scale));
+    margins.setRight(TColourBarItem::MarginNeeded(chart, quantity, scale));
     chart->setMargins(margins);
 
-    if (result.pressureCap) AddPressureContour(chart, result, x, y);
+    if (result.pressureCap) {
+        AddPressureContour(chart, result, x, y);
+        AddAboveCapLegend(chart, result, x, y);
+    }
     AddBestMark(chart, result, x, y, true);
     AddFailedLegend(chart, result, x, y);
     chart->legend()->setVisible(chart->series().size() > 1);
@@ -272,6 +287,6 @@ TStudyChart NewMapChart(const fluvane::TSweepResult& result, TChartLook look) {
 
 }  // namespace
 
-TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look) {
-    return result.AxisCount() == 1 ? NewLineChart(result, look) : NewMapChart(result, look);
+TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look, TMapQuantity mapQuantity) {
+    return result.AxisCount() == 1 ? NewLineChart(result, look) : NewMapChart(result, look, mapQuantity);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The charts of the design study: uniformity and entrance pressure against
-// one input (lines on two value axes), or the uniformity over two inputs as a
-// heat map with the entrance-pressure cap drawn as a contour. Failed cases
+// one input (lines on two value axes), or a figure of the cases over two
+// inputs as a heat map with the entrance-pressure cap drawn as a contour and
+// the cases above it shaded. Failed cases
 // break the lines or show as hatched cells, and are named in the legend.
 
 #include "ui/charts/ChartStyle.h"
+#include "ui/studies/MapQuantity.h"
 #include "study/SweepResult.h"
 
 class QChart;
@@ -22,4 +24,6 @@ struct TStudyChart {
     QScatterSeries* pressureMarker = nullptr;
 };
 
-TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look);
+// Two inputs: the heat map coloured by mapQuantity.
+TStudyChart NewStudyChart(const fluvane::TSweepResult& result, TChartLook look,
+                          TMapQuantity mapQuantity = TMapQuantity::Uniformity);

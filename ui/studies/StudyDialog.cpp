@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "study/DesignRule.h"
 #include "ui/studies/EntrancePressureCap.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/studies/StudyInputRow.h"
@@ -23,7 +24,11 @@ void TStudyDialog::ReadForm() {
     // Once prefilled, the ranges stay as they were left; an input chosen
     // afterwards is prefilled from the form as it is now.
     const bool prefill = !prefilled_;
-    for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, prefill);
+    // Prefilled ranges of γ and Lend reach the uniform-flow rule's design.
+    std::optional<fluvane::TAnalysisParameters> designed;
+    if (const fluvane::TUniformFlowDesign design = fluvane::DesignUniformFlow(*formCase.parameters); design.exists)
+        designed = fluvane::DesignedCase(*formCase.parameters, design);
+    for (TStudyInputRow* row : rows_) row->SetBase(formCase.parameters, prefill, designed);
     if (!prefill) return;
     cap_->Prefill(EntrancePressureCapText(*formCase.parameters));
     prefilled_ = true;

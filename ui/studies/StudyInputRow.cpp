@@ -22,6 +22,15 @@ constexpr double kPrefillSpan = 0.2;  // of the value, either side
 constexpr int kMostPointsPerInput = 1000;
 constexpr int kDefaultStudyPoints = 21;
 
+constexpr double kRuleRoom = 0.05;  // of the range, beyond the rule's design
+
+// To three significant digits, away from the range.
+double RoundedOutward(double value, bool up) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 2);
+    return (up ? std::ceil(value / unit) : std::floor(value / unit)) * unit;
+}
+
 QString Symbol(int index) { return QString::fromUtf8(fluvane::kParameterNames[index].symbol); }
 
 QLabel* SmallLabel(const QString& text, QWidget* parent) {
@@ -83,8 +92,10 @@ std::vector<QWidget*> TStudyInputRow::TabOrder() const {
     return order;
 }
 
-void TStudyInputRow::SetBase(const std::optional<fluvane::TAnalysisParameters>& base, bool prefill) {
+void TStudyInputRow::SetBase(const std::optional<fluvane::TAnalysisParameters>& base, bool prefill,
+                             const std::optional<fluvane::TAnalysisParameters>& designed) {
     base_ = base;
+    designed_ = designed;
     if (prefill) Prefill();
 }
 
@@ -109,8 +120,15 @@ void TStudyInputRow::Prefill() {
     if (!base_) return;
     const double value = (*base_).*fluvane::kParameterFields[Input()];
     const double span = value == 0 ? 1 : std::abs(value) * kPrefillSpan;
-    low_->setText(DisplayNumber(value == 0 ? 0 : value - span, 6));
-    high_->setText(DisplayNumber(value + span, 6));
+    double low = value == 0 ? 0 : value - span, high = value + span;
+    // The rule's design lies inside, a little way from the end it moved.
+    if (designed_) {
+        const double rule = (*designed_).*fluvane::kParameterFields[Input()];
+        if (rule < low) low = RoundedOutward(rule - kRuleRoom * (high - rule), false);
+        if (rule > high) high = RoundedOutward(rule + kRuleRoom * (rule - low), true);
+    }
+    low_->setText(DisplayNumber(low, 6));
+    high_->setText(DisplayNumber(high, 6));
 }
 
 std::variant<std::pair<double, double>, QString> TStudyInputRow::Range() const {

@@ -30,7 +30,10 @@ public:
     // The case to prefill from: the range goes around the chosen input's value
     // (±20 %, or 0 to 1 for a zero) whenever another input is chosen, and now
     // when prefill is set.
-    void SetBase(const std::optional<fluvane::TAnalysisParameters>& base, bool prefill);
+    // designed: the case with the uniform-flow rule's γ and Lend, when the rule
+    // has a design; a prefilled range of γ or Lend reaches its value.
+    void SetBase(const std::optional<fluvane::TAnalysisParameters>& base, bool prefill,
+                 const std::optional<fluvane::TAnalysisParameters>& designed = std::nullopt);
     void ChooseInput(int index);
     int Input() const;
     bool IsUsed() const;
@@ -62,6 +65,7 @@ private:
     QSpinBox* count_ = nullptr;
     std::vector<QWidget*> rowWidgets_;
     std::optional<fluvane::TAnalysisParameters> base_;
+    std::optional<fluvane::TAnalysisParameters> designed_;
 };
 
 // The optional cap on the entrance pressure, typed in MPa, as a row of the grid.

@@ -41,14 +41,24 @@ void TStudyPlotView::Clear() {
 
 void TStudyPlotView::ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result) {
     result_ = std::move(result);
-    ShowChart(NewStudyChart(*result_, ChartLookFor(palette())));
+    ShowChart(NewStudyChart(*result_, ChartLookFor(palette()), mapQuantity_));
+}
+
+void TStudyPlotView::SetMapQuantity(TMapQuantity quantity) {
+    mapQuantity_ = quantity;
+    if (result_) ShowStudy(result_);
 }
 
 std::optional<std::size_t> TStudyPlotView::CaseAt(const QPoint& position) const {
     if (!result_ || !parts_.reference) return std::nullopt;
     const QPointF at = chart()->mapFromScene(mapToScene(position));
-    if (!chart()->plotArea().contains(at)) return std::nullopt;
+    // A pixel's grace around the plot area: a case at the end of an axis lies on its edge.
+    if (!chart()->plotArea().adjusted(-1, -1, 1, 1).contains(at)) return std::nullopt;
     const QPointF value = chart()->mapToValue(at, parts_.reference);
+    if (parts_.heatMap) {
+        const auto [i, j] = parts_.heatMap->CellAtPoint(value);
+        return result_->CaseIndex(i, j);
+    }
     const std::size_t i = NearestPosition(result_->grid.axes[0].values, value.x());
     const std::size_t j = result_->AxisCount() == 2 ? NearestPosition(result_->grid.axes[1].values, value.y()) : 0;
     return result_->CaseIndex(i, j);

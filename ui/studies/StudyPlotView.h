@@ -16,6 +16,8 @@ public:
     explicit TStudyPlotView(QWidget* parent);
 
     void ShowStudy(std::shared_ptr<const fluvane::TSweepResult> result);
+    // What a heat map colours its cells by; the shown study is drawn again.
+    void SetMapQuantity(TMapQuantity quantity);
     // An empty plot, as before the first study.
     void Clear();
 
@@ -41,5 +43,6 @@ private:
 
     std::shared_ptr<const fluvane::TSweepResult> result_;
     TStudyChart parts_;
+    TMapQuantity mapQuantity_ = TMapQuantity::Uniformity;
     QPoint pressedAt_;
 };

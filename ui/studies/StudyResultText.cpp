@@ -6,6 +6,23 @@
 #include "ui/common/ParameterText.h"
 #include "ui/viewer/ResultText.h"
 
+namespace {
+
+QString CasesWord(std::size_t count) { return count == 1 ? QStringLiteral("case") : QStringLiteral("cases"); }
+
+// The values with no line break within one ("Lend = 2.3 cm"), only between them.
+QString UnbrokenValuesText(const fluvane::TSweepResult& result, std::size_t index) {
+    QStringList parts;
+    for (std::size_t a = 0; a < result.AxisCount(); ++a) {
+        const fluvane::TSweepAxis& axis = result.grid.axes[a];
+        parts.append(ParameterValueText(axis.parameter, axis.values[result.AxisPosition(index, a)])
+                         .replace(u' ', QChar::Nbsp));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QString CaseValuesText(const fluvane::TSweepResult& result, std::size_t index) {
     QStringList parts;
     for (std::size_t a = 0; a < result.AxisCount(); ++a) {
@@ -27,8 +44,9 @@ QString CaseReadoutText(const fluvane::TSweepResult& result, std::size_t index) 
 QString StudySummaryText(const fluvane::TSweepResult& result) {
     const fluvane::TOutcomeCounts counts = fluvane::CountOutcomes(result.figures);
     const std::size_t solved = result.figures.size() - counts.notRun;
-    QString text = result.cancelled ? QStringLiteral("Cancelled after %1 of %2 cases: ").arg(solved).arg(result.figures.size())
-                                    : QStringLiteral("%1 cases: ").arg(result.figures.size());
+    const std::size_t cases = result.figures.size();
+    QString text = result.cancelled ? QStringLiteral("Cancelled after %1 of %2 %3: ").arg(solved).arg(cases).arg(CasesWord(cases))
+                                    : QStringLiteral("%1 %2: ").arg(cases).arg(CasesWord(cases));
     text += QStringLiteral("%1 converged, %2 did not converge, %3 ended in an error.")
                 .arg(counts.converged)
                 .arg(counts.notConverged)
@@ -38,7 +56,7 @@ QString StudySummaryText(const fluvane::TSweepResult& result) {
         text += QStringLiteral(" Best uniformity %1%2 at %3.")
                     .arg(DisplayNumber(result.figures[*best].uniformity, 6),
                          result.pressureCap ? QStringLiteral(" within the pressure cap") : QString(),
-                         CaseValuesText(result, *best));
+                         UnbrokenValuesText(result, *best));
     } else if (result.pressureCap && counts.converged > 0) {
         text += QStringLiteral(" No converged case is within the pressure cap.");
     }

@@ -16,6 +16,7 @@
 #include "ui/common/ParameterText.h"
 #include "ui/common/Palette.h"
 #include "ui/viewer/ResultText.h"
+#include "ui/studies/DialogFit.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/studies/StudyResultText.h"
 #include "textfiles/DecimalSeparator.h"
@@ -24,6 +25,7 @@ namespace {
 
 const int kTaperFactor = *fluvane::ParameterIndexByShortName("gamma");
 const int kEndSlotLength = *fluvane::ParameterIndexByShortName("Lend");
+constexpr int kPreferredWidth = 720;
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -47,11 +49,14 @@ TUniformFlowDialog::TUniformFlowDialog(TStudyHost& host, QWidget* parent)
         accept();
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_, 1);
+    // The text from the top, the buttons at the foot; extra height in between.
+    text_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QVBoxLayout* layout = ScrollingContentLayout(this);
+    layout->addWidget(text_);
+    layout->addStretch(1);
     layout->addWidget(buttons);
-    setMinimumWidth(720);
     Design();
+    ResizeWithinScreen(this, QSize(kPreferredWidth, layout->totalHeightForWidth(kPreferredWidth)));
 }
 
 void TUniformFlowDialog::Design() {

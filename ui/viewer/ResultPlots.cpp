@@ -110,20 +110,6 @@ void UseLightMinorGrid(QAbstractAxis* axis) {
     axis->setMinorGridLinePen(pen);
 }
 
-// The die width from 0 to W, with ticks at round steps from the feed end.
-void FitPositionAxis(QValueAxis* axis, double width) {
-    if (!(width > 0) || !std::isfinite(width)) return;
-    const double rough = width / 6;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = decade;
-    for (double factor : {2.0, 5.0, 10.0})
-        if (step < rough) step = decade * factor;
-    axis->setRange(0, width);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-}
-
 }  // namespace
 
 QString PlotTitle(TPlotKind kind) { return QString::fromUtf8(Definition(kind).title); }
@@ -169,7 +155,8 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
             }
         }
     }
-    FitPositionAxis(static_cast<QValueAxis*>(xAxis), dieWidth);
+    // The die width from 0 to W, with ticks at round steps from the feed end.
+    FitAxisExactly(static_cast<QValueAxis*>(xAxis), 0, dieWidth);
     FitAxis(yAxis, yLow, yHigh);
     return chart;
 }

@@ -259,6 +259,22 @@ TEST_F(CliStudy, OneStartingPointIsCountedInTheSingular) {
     EXPECT_NE(best.out.find(" solves from 1 starting point:\n"), std::string::npos) << best.out;
 }
 
+// The rule's taper (0.427) lies above these bounds: the best case stops at
+// the upper one, and the answer says so; a cap no case meets names the
+// lowest entrance pressure reached.
+TEST_F(CliStudy, TheAnswerSaysWhenTheBestCaseLiesOnABoundOrNothingMeetsTheCap) {
+    const CliRun onBound = RunCommandLine("optimise case.txt --vary gamma=0.05:0.15");
+    ASSERT_EQ(onBound.status, 0) << onBound.err;
+    EXPECT_NE(onBound.out.find(" lies on its upper bound 0.15: a more uniform case may lie beyond it.\n"),
+              std::string::npos)
+        << onBound.out;
+    const CliRun infeasible =
+        RunCommandLine("optimise case.txt --vary gamma=0.05:0.6 --vary Lend=2.3:3 --max-pressure 0.001");
+    EXPECT_EQ(infeasible.status, 3);
+    EXPECT_NE(infeasible.err.find("The lowest entrance pressure reached was 0."), std::string::npos) << infeasible.err;
+    EXPECT_NE(infeasible.err.find(" (the cap is 0.001 MPa).\n"), std::string::npos) << infeasible.err;
+}
+
 // The window's uniform-flow design shows these figures for the same case, to
 // six significant digits (tst_optimise_dialogs, theWindowGivesTheFiguresTheCommandLinePrints).
 TEST_F(CliStudy, DesignOfTheProgramsOwnCasePrintsTheFiguresTheWindowShows) {

@@ -1,11 +1,13 @@
 // The optimiser against a plain grid over the same box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 
 #include "tests/core/engine/EngineTestSupport.h"
+#include "engine/FlowSolution.h"
 #include "study/Optimiser.h"
 #include "engine/ParameterNames.h"
 #include "study/SweepGrid.h"
@@ -135,11 +137,18 @@ TEST(Optimiser, FindsNothingWhenNoCaseIsFeasible) {
         Optimise(Problem({{Input("gamma"), 0.05, 0.6}, {Input("Lend"), 2.3, 3.0}}, 1000.0), TStudyOptions{});
     EXPECT_FALSE(underCap.found);
     EXPECT_GT(underCap.solves, 0);
+    // The lowest entrance pressure it met is kept, above the cap, with the case that gives it.
+    ASSERT_TRUE(underCap.lowestPressure.has_value());
+    EXPECT_GT(underCap.lowestPressureFigures.entrancePressure, 1000.0);
+    auto workspace = std::make_unique<TFlowSolution>();
+    EXPECT_EQ(SolveCase(*underCap.lowestPressure, *workspace).entrancePressure,
+              underCap.lowestPressureFigures.entrancePressure);
 
     // A negative perimeter gives a negative cavity shear rate: an invalid power in every case.
     const TOptimiseResult allErrors = Optimise(Problem({{Input("Pein"), -2, -1}}), TStudyOptions{});
     EXPECT_FALSE(allErrors.found);
     EXPECT_GT(allErrors.solves, 1);
+    EXPECT_FALSE(allErrors.lowestPressure.has_value());
 }
 
 // The window's Cancel: a stop request ends every search at its next solve,
