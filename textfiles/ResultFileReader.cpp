@@ -132,6 +132,8 @@ private:
     }
 
     void ReadStationRows(TResultRecord& record) {
+        // A run that ended in an error writes the input section alone.
+        if (!LineExists(17)) throw EResultFileOfFailedRun(fileName_, record.inputs);
         ExpectLine(17, "");
         ExpectLine(18, "[RESULT]");
         ExpectLine(19, kColumnNamesLine);
@@ -248,6 +250,12 @@ private:
 };
 
 }  // namespace
+
+EResultFileOfFailedRun::EResultFileOfFailedRun(const std::string& fileName,
+                                               const std::array<double, kParameterCount>& inputs)
+    : EResultFileFormat("\"" + fileName +
+                        "\" is the file of a run that ended in an error: it holds the run's inputs, and no results."),
+      inputs_(inputs) {}
 
 TResultRecord ParseResultFile(std::string_view bytes, const std::string& fileName) {
     if (bytes.size() > kMostResultFileBytes) {

@@ -3,6 +3,7 @@
 // Shift-JIS with CRLF (or LF alone, after a conversion), numbers with either
 // decimal separator.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,6 +21,18 @@ inline constexpr std::size_t kMostResultFileBytes = 1024 * 1024;
 class EResultFileFormat : public EFluvaneError {
 public:
     using EFluvaneError::EFluvaneError;
+};
+
+// The file a run that ended in an error leaves: its input section (lines
+// 1–16) and nothing after it. The message says so; the inputs are those of
+// the run, in entry-field order.
+class EResultFileOfFailedRun : public EResultFileFormat {
+public:
+    EResultFileOfFailedRun(const std::string& fileName, const std::array<double, kParameterCount>& inputs);
+    const std::array<double, kParameterCount>& Inputs() const { return inputs_; }
+
+private:
+    std::array<double, kParameterCount> inputs_;
 };
 
 // The record the bytes describe; fileName is only used in messages. The

@@ -280,6 +280,8 @@ private slots:
         QTest::newRow("the file list refreshed after a run") << "refresh" << 1;
         QTest::newRow("entering a folder that went with it") << "enter" << 2;
         QTest::newRow("the window activated") << "activate" << 1;
+        QTest::newRow("OK pressed") << "run" << 1;
+        QTest::newRow("nothing done: the browser notices") << "wait" << 1;
     }
 
     void aFolderDeletedWhileShownGivesWayToItsNearestExistingParent() {
@@ -295,6 +297,13 @@ private slots:
             f.form.RefreshFileList();
         } else if (trigger == "enter") {
             DoubleClick(f.form.DirectoryListBox1, "c");
+        } else if (trigger == "run") {
+            QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+            // The run writes its file in the folder the browser moved to.
+            QVERIFY(QFile::exists(f.scratch.FilePath("Result.txt")));
+            QCOMPARE(f.messages.finishes.size(), std::size_t(1));
+        } else if (trigger == "wait") {
+            // Left alone, the browser notices by itself.
         } else {
             QEvent activation(QEvent::ActivationChange);
             QApplication::sendEvent(&f.form, &activation);

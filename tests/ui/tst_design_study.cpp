@@ -259,7 +259,9 @@ private slots:
         const QStringList texts = FieldTexts(f.form);
         for (int k = 0; k < fluvane::kParameterCount; ++k)
             QCOMPARE(texts[k], FullPrecisionText(expected.*fluvane::kParameterFields[k]));
-        QCOMPARE(f.frame.RunStatus()->currentMessage(), note);
+        // The note, then the result file name proposed for the loaded case.
+        QVERIFY2(f.frame.RunStatus()->currentMessage().startsWith(note + " Save File Name is now result-"),
+                 qPrintable(f.frame.RunStatus()->currentMessage()));
         QVERIFY(!f.form.Edit12->isEnabled());
 
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);

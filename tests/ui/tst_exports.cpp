@@ -3,12 +3,17 @@
 
 #include <QAction>
 #include <QChart>
+#include <QDir>
+#include <QStatusBar>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 #include <QPushButton>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 #include "tests/ui/FrameTestSupport.h"
 #include "ui/viewer/PlotPanel.h"
@@ -44,6 +49,49 @@ void CheckCsv(const QByteArray& csv, const fluvane::TResultRecord& record) {
     QCOMPARE(row7[2].toStdString(), fluvane::ShortestRoundTrip(record.stations[6].P));
     QCOMPARE(row7[5].toStdString(), fluvane::ShortestRoundTrip(record.stations[6].QDiff));
 }
+
+// Every way the window writes a file, each returning whether it says it wrote it.
+using TExport = std::function<bool(TFrameFixture&, TResultViewer&, const QString&)>;
+
+struct TExportKind {
+    const char* name;
+    TExport write;
+};
+
+const TExportKind kExportKinds[] = {
+    {"viewer CSV", [](TFrameFixture&, TResultViewer& v, const QString& path) { return v.ExportCsv(0, path); }},
+    {"viewer report", [](TFrameFixture&, TResultViewer& v, const QString& path) { return v.ExportReport(path); }},
+    {"viewer PNG",
+     [](TFrameFixture&, TResultViewer& v, const QString& path) { return v.ExportPlotPng(TPlotKind::Pressure, path); }},
+    {"viewer SVG",
+     [](TFrameFixture&, TResultViewer& v, const QString& path) { return v.ExportPlotSvg(TPlotKind::Pressure, path); }},
+    {"last run CSV", [](TFrameFixture& f, TResultViewer&, const QString& path) { return f.frame.ExportLastRunCsv(path); }},
+    {"last run report",
+     [](TFrameFixture& f, TResultViewer&, const QString& path) { return f.frame.ExportLastRunReport(path); }},
+    {"inputs", [](TFrameFixture& f, TResultViewer&, const QString& path) { return f.frame.SaveInputs(path); }},
+};
+
+// A disk that takes no more than a few bytes per file, as a full one does: the
+// process may not grow any file beyond the limit (writes past it fail with
+// EFBIG instead of ending the process).
+class TNearlyFullDisk {
+public:
+    explicit TNearlyFullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TNearlyFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -106,6 +154,31 @@ private slots:
         CheckOnePagePdf(f.scratch.ReadFile("report.pdf"));
     }
 
+    // PDF readers list the report's title, author and the program that made
+    // it; its description says what the model assumes.
+    void theReportNamesItsTitleAuthorAndCreator() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("design-a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("design-a.txt")});
+        QVERIFY(viewer);
+        QVERIFY(viewer->ExportReport(f.scratch.FilePath("report.pdf")));
+        const QByteArray pdf = f.scratch.ReadFile("report.pdf");
+        const auto between = [&pdf](const QByteArray& start, const QByteArray& end) {
+            const qsizetype from = pdf.indexOf(start);
+            if (from < 0) return QByteArray();
+            const qsizetype to = pdf.indexOf(end, from + start.size());
+            return to < 0 ? QByteArray() : pdf.mid(from + start.size(), to - from - start.size());
+        };
+        QCOMPARE(between("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">", "<"),
+                 QByteArray("Slot die flow: design-a.txt"));
+        QVERIFY(!between("<dc:creator><rdf:Seq><rdf:li>", "<").trimmed().isEmpty());
+        QVERIFY(between("<xmp:CreatorTool>", "<").startsWith("Fluvane "));
+        const QByteArray description = between("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">", "<");
+        QVERIFY2(description.contains("power-law") && description.contains("isothermal") &&
+                     description.contains("50 segments"),
+                 description.constData());
+    }
+
     void theLastRunFromTheFileMenu() {
         TFrameFixture f;
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
@@ -132,6 +205,50 @@ private slots:
         QVERIFY(!viewer->ExportPlotSvg(TPlotKind::Pressure, nowhere + ".svg"));
         QCOMPARE(f.messages.errors.size(), 4);
         QVERIFY(f.messages.errors.front().contains("cannot be written"));
+    }
+
+    // A file the disk cannot take whole is reported with the reason and never
+    // said to be saved; an existing file keeps its old content, and nothing
+    // half written is left beside it.
+    void aFileTheDiskCannotTakeIsReportedAndTheOldOneKept_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("deviceFull");
+        for (int k = 0; k < int(std::size(kExportKinds)); ++k) {
+            QTest::addRow("%s to /dev/full", kExportKinds[k].name) << k << true;
+            QTest::addRow("%s over an old file on a full disk", kExportKinds[k].name) << k << false;
+        }
+    }
+
+    void aFileTheDiskCannotTakeIsReportedAndTheOldOneKept() {
+        QFETCH(int, kind);
+        QFETCH(bool, deviceFull);
+        TFrameFixture f;
+        QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
+        QVERIFY(f.frame.LastRun());
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
+        QVERIFY(viewer);
+        QTest::qWait(20);
+        f.scratch.MakeDirectory("out");
+        const QByteArray old = "old content\n";
+        f.scratch.WriteFile("out/target", old);
+        const QString target = deviceFull ? QStringLiteral("/dev/full") : f.scratch.FilePath("out/target");
+        f.messages.errors.clear();
+        bool told = true;
+        {
+            std::optional<TNearlyFullDisk> disk;
+            if (!deviceFull) disk.emplace(64);
+            told = kExportKinds[kind].write(f, *viewer, target);
+        }
+        QVERIFY(!told);
+        QCOMPARE(f.messages.errors.size(), 1);
+        QVERIFY2(f.messages.errors.front().contains("cannot be written: "), qPrintable(f.messages.errors.front()));
+        QVERIFY(!viewer->statusBar()->currentMessage().startsWith("Saved"));
+        QVERIFY(!f.frame.statusBar()->currentMessage().startsWith("Saved"));
+        if (!deviceFull) {
+            QCOMPARE(f.scratch.ReadFile("out/target"), old);
+            QCOMPARE(QDir(f.scratch.FilePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"target"});
+        }
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +51,28 @@ private slots:
         const QPoint screenCentre = frame.screen()->availableGeometry().center();
         QVERIFY((frame.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
         QCOMPARE(frame.Form().size(), QSize(689, 543));
+    }
+
+    // On a screen too small for it (a 1600 × 1200 screen at twice the scale,
+    // less a panel) the window takes the room there is, and the form keeps its
+    // size and scrolls inside it.
+    void theFrameFitsASmallScreen() {
+        TRecordedMessages messages;
+        TScriptedChooser chooser;
+        TScriptedPaths paths;
+        TMainFrame frame(messages, chooser, paths);
+        const QRect available(0, 40, 800, 540);
+        frame.ShowCentredIn(available);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY2(available.contains(frame.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.frameGeometry().width()).arg(frame.frameGeometry().height())));
+        QCOMPARE(frame.Form().size(), QSize(689, 543));
+        auto* scroll = qobject_cast<QScrollArea*>(frame.centralWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), &frame.Form());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        // Only the height scrolls where the width has room.
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     }
 
     void menuCommands_data() {

@@ -121,7 +121,8 @@ private slots:
             QCOMPARE(after[k], FullPrecisionText(outcome.best.*fluvane::kParameterFields[k]));
         QVERIFY(after[1] != before[1] && after[4] != before[4]);
         QVERIFY(f.frame.RunStatus()->currentMessage().startsWith(QStringLiteral("Loaded the best case γ = ")));
-        QVERIFY(f.frame.RunStatus()->currentMessage().endsWith(QStringLiteral(" cm from the optimiser.")));
+        QVERIFY(f.frame.RunStatus()->currentMessage().contains(
+            QStringLiteral(" cm from the optimiser. Save File Name is now result-gamma")));
 
         QTest::mouseClick(f.form.BitBtn1, Qt::LeftButton);
         QCOMPARE(f.form.FlowSolution.uniformity, outcome.bestFigures.uniformity);
@@ -338,7 +339,8 @@ private slots:
         for (int k = 0; k < fluvane::kParameterCount; ++k)
             QCOMPARE(read.*fluvane::kParameterFields[k], (*dialog.Designed()).*fluvane::kParameterFields[k]);
         QCOMPARE(f.frame.RunStatus()->currentMessage(),
-                 QStringLiteral("Loaded γ = 0.427091, Lend = 2.83655 cm from the uniform-flow design."));
+                 QStringLiteral("Loaded γ = 0.427091, Lend = 2.83655 cm from the uniform-flow design. Save File Name is "
+                                "now result-gamma0.42709-Lend2.8365.txt, so the next run keeps Result.txt."));
     }
 
     // fluvane-cli design prints, for the program's own case, "converged,

@@ -114,18 +114,64 @@ private slots:
         }
     }
 
-    void theWindowsOwnColoursStayOnADarkPalette() {
-        QApplication::setPalette(DarkPalette());
-        TFormFixture f;
-        for (TCaptionedGroupBox* group : {f.form.GroupBox1, f.form.GroupBox2, f.form.GroupBox3, f.form.GroupBox5})
-            QCOMPARE(group->CaptionColor(), QColor(Qt::blue));
-        QCOMPARE(f.form.GroupBox4->CaptionColor(), QColor(Qt::red));
-        QCOMPARE(f.form.BitBtn3->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(f.form.Image1->grab().toImage().pixelColor(0, 0), QColor(218, 237, 252));
+    // The window's own blue and red texts: as they are on a light palette; on
+    // a dark one a lighter tone of the same hue that reads on its background.
+    void theWindowsOwnColoursReadOnEveryPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("darkWhenOpened");
+        QTest::newRow("default palette") << false << false;
+        QTest::newRow("dark palette") << true << true;
+        QTest::newRow("dark palette chosen while the window is open") << true << false;
+        QTest::newRow("light palette again after a dark one") << false << true;
+    }
 
-        TFinishForm finish([] {});
-        QCOMPARE(finish.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QCOMPARE(finish.Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
+    void theWindowsOwnColoursReadOnEveryPalette() {
+        QFETCH(bool, dark);
+        QFETCH(bool, darkWhenOpened);
+        if (darkWhenOpened) QApplication::setPalette(DarkPalette());
+        TFormFixture f;
+        TFinishForm finished([] {});
+        TFinishForm gaveUp([] {});
+        gaveUp.ShowOutcome(fluvane::SolveOutcome::NotConverged);
+        QApplication::setPalette(dark ? DarkPalette() : defaultPalette_);
+        QCoreApplication::processEvents();
+
+        struct TColouredText {
+            QString name;
+            QColor shown;
+            QColor background;
+            QColor specified;
+        };
+        const auto text = [](QWidget* widget, QPalette::ColorRole role) {
+            return widget->palette().color(QPalette::Active, role);
+        };
+        const auto window = [](QWidget* widget) { return widget->palette().color(QPalette::Active, QPalette::Window); };
+        std::vector<TColouredText> texts;
+        for (TCaptionedGroupBox* group :
+             {f.form.GroupBox1, f.form.GroupBox2, f.form.GroupBox3, f.form.GroupBox4, f.form.GroupBox5}) {
+            const QColor specified = group == f.form.GroupBox4 ? QColor(Qt::red) : QColor(Qt::blue);
+            QCOMPARE(group->CaptionColor(), specified);
+            texts.push_back({group->objectName(), group->ShownCaptionColor(), window(group), specified});
+        }
+        texts.push_back({"BitBtn3", text(f.form.BitBtn3, QPalette::ButtonText),
+                         f.form.BitBtn3->palette().color(QPalette::Active, QPalette::Button), QColor(Qt::red)});
+        texts.push_back({"finish Label1", text(finished.Label1, QPalette::WindowText), window(&finished), Qt::blue});
+        texts.push_back({"gave-up Label1", text(gaveUp.Label1, QPalette::WindowText), window(&gaveUp), Qt::red});
+        texts.push_back({"finish Label4", text(finished.Label4, QPalette::WindowText), window(&finished), Qt::red});
+        for (const TColouredText& t : texts) {
+            const QString shown = QStringLiteral("%1: %2 on %3, contrast %4")
+                                      .arg(t.name, t.shown.name(), t.background.name())
+                                      .arg(ContrastRatio(t.shown, t.background), 0, 'f', 2);
+            if (!dark) {
+                QVERIFY2(t.shown == t.specified, qPrintable(shown));
+                continue;
+            }
+            QVERIFY2(ContrastRatio(t.shown, t.background) >= 4.5, qPrintable(shown));
+            QVERIFY2(t.shown.hslHue() == t.specified.hslHue(), qPrintable(shown));
+            QVERIFY2(t.shown.lightness() > t.specified.lightness(), qPrintable(shown));
+        }
+        // The die picture keeps its own light background.
+        QCOMPARE(f.form.Image1->grab().toImage().pixelColor(0, 0), QColor(218, 237, 252));
     }
 
     // The finish dialog's date is black like the window's labels, and like them

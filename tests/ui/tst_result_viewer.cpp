@@ -20,6 +20,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "ui/app/StartOptions.h"
 #include "ui/browser/FileListBox.h"
 #include "tests/ui/FrameTestSupport.h"
 #include "ui/viewer/PlotPanel.h"
@@ -89,7 +94,7 @@ private slots:
         QVERIFY(Close(SummaryCell(*viewer, "Entrance pressure", "Pa", 0)->text().toDouble(), written.solution.P[1]));
         QVERIFY(Close(SummaryCell(*viewer, "Uniformity", "-", 0)->text().toDouble(), written.solution.uniformity, 0.0005));
         QCOMPARE(SummaryCell(*viewer, "Outcome", "", 0)->text(), QStringLiteral("converged"));
-        QCOMPARE(SummaryCell(*viewer, "Sweeps", "", 0)->text(), QStringLiteral("not known"));
+        QCOMPARE(SummaryCell(*viewer, "Iterations", "", 0)->text(), QStringLiteral("not known"));
         QCOMPARE(SummaryCell(*viewer, "Initial flow rate Qin", "cm³/s", 0)->text(), QStringLiteral("40"));
         QCOMPARE(SummaryCell(*viewer, "Reference viscosity η0", "Pa·s", 0)->text(), QStringLiteral("10"));
         QVERIFY(!viewer->Summary()->GiveUpNote()->isVisible());
@@ -131,6 +136,126 @@ private slots:
         QTableWidgetItem* outcome = SummaryCell(*viewer, "Outcome", "", 0);
         QCOMPARE(outcome->text(), QStringLiteral("not converged"));
         QCOMPARE(outcome->foreground().color(), WarningColour(viewer->palette()));
+    }
+
+    // Figures of a result file are shown with the digits the file holds (a
+    // Q_DIFF of thousands has seven significant digits, a trailing zero is a
+    // digit too), and the outflow deviation's range is given.
+    void theSummaryShowsTheFilesDigitsAndTheQDiffRange() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("written.txt"));
+        QList<QByteArray> lines = f.scratch.ReadFile("written.txt").split('\n');
+        lines[73] = "   Uniformity (-)           =  0.900\r";
+        // Q_DIFF is the fifth field of a station row (lines 21–70).
+        const auto withQDiff = [](const QByteArray& row, const QByteArray& qdiff) {
+            QList<QByteArray> fields = row.trimmed().simplified().split(' ');
+            fields[4] = qdiff;
+            return "  " + fields.join("  ") + "\r";
+        };
+        lines[20 + 6] = withQDiff(lines[20 + 6], "-1234.567");
+        lines[20 + 40] = withQDiff(lines[20 + 40], "9876.540");
+        f.scratch.WriteFile("edited.txt", lines.join('\n'));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("edited.txt")});
+        QVERIFY2(viewer, qPrintable(f.messages.errors.join('\n')));
+        QCOMPARE(SummaryCell(*viewer, "Uniformity", "-", 0)->text(), QStringLiteral("0.900"));
+        QCOMPARE(SummaryCell(*viewer, "Q_DIFF smallest", "%", 0)->text(), QStringLiteral("-1234.567"));
+        QCOMPARE(SummaryCell(*viewer, "Q_DIFF largest", "%", 0)->text(), QStringLiteral("9876.540"));
+    }
+
+    // The file a run that ended in an error leaves holds its inputs alone: the
+    // viewer says so and shows them.
+    void theFileOfARunThatEndedInAnErrorShowsItsInputs() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("written.txt"), {{4, "2.75"}});
+        const QList<QByteArray> lines = f.scratch.ReadFile("written.txt").split('\n');
+        f.scratch.WriteFile("failed.txt", lines.mid(0, 16).join('\n') + '\n');
+        QVERIFY(!f.frame.OpenResultFiles({f.scratch.FilePath("failed.txt")}));
+        QCOMPARE(f.messages.errors.size(), 1);
+        const QString message = f.messages.errors.front();
+        QVERIFY2(message.contains("failed.txt\" is the file of a run that ended in an error") &&
+                     message.contains("\nAin = 3 cm²\n") && message.contains("\nγ = 0.1\n") &&
+                     message.contains("\nLend = 2.75 cm\n") && message.endsWith("\nQin = 33 cm³/s"),
+                 qPrintable(message));
+    }
+
+    // Each curve drawn over another is thinner, so both show where they meet;
+    // the crowded minor lines of a logarithmic axis are hairlines.
+    void laterCurvesAreThinnerAndTheMinorGridFaint_data() {
+        QTest::addColumn<int>("kind");
+        for (TPlotKind kind : kPlotKinds) QTest::addRow("%s", qPrintable(PlotFileStem(kind))) << int(kind);
+    }
+
+    void laterCurvesAreThinnerAndTheMinorGridFaint() {
+        QFETCH(int, kind);
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt"), f.scratch.FilePath("a.txt")});
+        QVERIFY(viewer);
+        const QChart* chart = viewer->Plot(TPlotKind(kind))->Chart();
+        const QList<QLineSeries*> series = DataSeries(chart);
+        QVERIFY(series.size() >= 2);
+        QVERIFY2(series[1]->pen().widthF() < series[0]->pen().widthF(),
+                 qPrintable(QStringLiteral("%1 over %2").arg(series[1]->pen().widthF()).arg(series[0]->pen().widthF())));
+        for (int s = 1; s < series.size(); ++s) QVERIFY(series[s]->pen().widthF() <= series[s - 1]->pen().widthF());
+        const QAbstractAxis* y = chart->axes(Qt::Vertical).front();
+        if (y->type() == QAbstractAxis::AxisTypeLogValue) {
+            QVERIFY(y->minorGridLinePen().widthF() < y->gridLinePen().widthF());
+            QVERIFY(y->minorGridLinePen().color().alphaF() < y->gridLinePen().color().alphaF());
+        }
+    }
+
+    // On a small screen (800 × 600 points: a 1600 × 1200 screen at twice the
+    // scale) the viewer fits, with the whole summary table beside the whole
+    // outflow deviation plot; the other plots follow it in one column.
+    void theViewerFitsASmallScreen() {
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        WriteSolvedCase(f.scratch.FilePath("b.txt"), {{4, "3.0"}});
+        TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt"), f.scratch.FilePath("b.txt")});
+        WaitUntilShown(viewer);
+        const QRect available = viewer->screen()->availableGeometry();
+        QVERIFY(available.width() <= 1000);
+        QVERIFY(available.contains(viewer->frameGeometry()));
+        auto* scroll = viewer->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        const TPlotPanel* headline = viewer->Plot(TPlotKind::FlowDeviation);
+        const QRect shown(headline->mapTo(scroll->viewport(), QPoint(0, 0)), headline->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("plot at %1,%2 %3x%4 in %5x%6").arg(shown.x()).arg(shown.y())
+                                .arg(shown.width()).arg(shown.height()).arg(scroll->viewport()->width())
+                                .arg(scroll->viewport()->height())));
+        QCOMPARE(viewer->Summary()->Table()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The names given on the command line are taken as the bytes the system
+    // uses, so a name that is not UTF-8 still opens its file.
+    void aFileNamedOnTheCommandLineOpensByItsBytes_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::newRow("a UTF-8 name") << QByteArrayList{"design-a.txt"} << QByteArrayList{"design-a.txt"};
+        QTest::newRow("a Latin-1 name") << QByteArrayList{"caf\xe9.txt"} << QByteArrayList{"caf\xe9.txt"};
+        QTest::newRow("a Shift-JIS name") << QByteArrayList{"\x83\x5f\x83\x43-a.txt"}
+                                          << QByteArrayList{"\x83\x5f\x83\x43-a.txt"};
+        QTest::newRow("options left out") << QByteArrayList{"--", "-dash.txt", "--", "b.txt"}
+                                          << QByteArrayList{"-dash.txt", "--", "b.txt"};
+        QTest::newRow("\"-\" is a name") << QByteArrayList{"-", "a\xff.txt"} << QByteArrayList{"-", "a\xff.txt"};
+    }
+
+    void aFileNamedOnTheCommandLineOpensByItsBytes() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArrayList, files);
+        QByteArrayList stored = {"fluvane"};
+        stored += arguments;
+        std::vector<char*> argv;
+        for (QByteArray& argument : stored) argv.push_back(argument.data());
+        QCOMPARE(FileArguments(int(argv.size()), argv.data()), files);
+
+        TFrameFixture f;
+        WriteSolvedCase(f.scratch.FilePath("written.txt"));
+        QVERIFY(::rename("written.txt", files.last().constData()) == 0);
+        TResultViewer* viewer = f.frame.OpenResultFiles(QByteArrayList{files.last()});
+        QVERIFY2(viewer, qPrintable(f.messages.errors.join('\n')));
     }
 
     void aSecondResultIsOverlaidWithALegendByFileName() {
@@ -199,8 +324,16 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Results — last run (Result.txt)"));
         QCOMPARE(viewer->Results().front().record.inputs[13], 33.0);
         QVERIFY(viewer->Results().front().record.sweeps > 0);
-        QCOMPARE(SummaryCell(*viewer, "Sweeps", "", 0)->text(),
+        QCOMPARE(SummaryCell(*viewer, "Iterations", "", 0)->text(),
                  QString::number(viewer->Results().front().record.sweeps));
+        QVERIFY(!SummaryCell(*viewer, "Sweeps", "", 0));
+        double smallest = 1e300, largest = -1e300;
+        for (int i = 1; i <= 50; ++i) {
+            smallest = std::min(smallest, f.form.FlowSolution.QDiff[i]);
+            largest = std::max(largest, f.form.FlowSolution.QDiff[i]);
+        }
+        QVERIFY(Close(SummaryCell(*viewer, "Q_DIFF smallest", "%", 0)->text().toDouble(), smallest, 1e-5));
+        QVERIFY(Close(SummaryCell(*viewer, "Q_DIFF largest", "%", 0)->text().toDouble(), largest, 1e-5));
 
         f.form.Edit14->setText("40.0");
         f.form.Edit15->setText("second.txt");
@@ -213,22 +346,39 @@ private slots:
         QCOMPARE(f.frame.ShowLastRun(), viewer);
     }
 
+    // The readout names the station's value with the digits the result file
+    // holds in its column (the slot's shear rate has six significant digits).
+    void theReadoutNamesTheStationUnderTheCursor_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<int>("field");  // of the station's row in the file
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Q_DIFF") << int(TPlotKind::FlowDeviation) << 0 << 4 << "a.txt: x = %1 cm, Q_DIFF = %2 %";
+        QTest::newRow("slot shear rate") << int(TPlotKind::ShearRates) << 1 << 6
+                                         << "a.txt, slot: x = %1 cm, SR = %2 1/s";
+    }
+
     void theReadoutNamesTheStationUnderTheCursor() {
+        QFETCH(int, kind);
+        QFETCH(int, curve);
+        QFETCH(int, field);
+        QFETCH(QString, named);
         TFrameFixture f;
         WriteSolvedCase(f.scratch.FilePath("a.txt"));
+        const QList<QByteArray> station10Row = f.scratch.ReadFile("a.txt").split('\n')[29].simplified().split(' ');
+        QCOMPARE(station10Row[0], QByteArray("10"));
         TResultViewer* viewer = f.frame.OpenResultFiles({f.scratch.FilePath("a.txt")});
         WaitUntilShown(viewer);
-        TPlotView* view = viewer->Plot(TPlotKind::FlowDeviation)->View();
+        TPlotView* view = viewer->Plot(TPlotKind(kind))->View();
         QChart* chart = view->chart();
-        const QLineSeries* series = DataSeries(chart).front();
+        QLineSeries* series = DataSeries(chart)[curve];
         const QPointF station10 = series->at(9);
-        const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(station10, DataSeries(chart).front())));
+        const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(station10, series)));
         QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &move);
-        const QString readout = viewer->Plot(TPlotKind::FlowDeviation)->Readout()->text();
-        QCOMPARE(readout, QStringLiteral("a.txt: x = %1 cm, Q_DIFF = %2 %")
-                              .arg(DisplayNumber(station10.x(), 4), DisplayNumber(station10.y(), 5)));
+        const QString readout = viewer->Plot(TPlotKind(kind))->Readout()->text();
+        QCOMPARE(readout, named.arg(DisplayNumber(station10.x(), 4), QString::fromLatin1(station10Row[field])));
         QCOMPARE(view->ReadoutAt(QPoint(1, 1)), QString());
     }
 

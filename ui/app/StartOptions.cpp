@@ -4,7 +4,21 @@
 #include <QCoreApplication>
 #include <string_view>
 
-QStringList ResultFilesFromCommandLine(const QCoreApplication& application) {
+QByteArrayList FileArguments(int argc, char** argv) {
+    QByteArrayList files;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.startsWith('-') || argument == "-") files.append(argument);
+    }
+    return files;
+}
+
+QByteArrayList ResultFilesFromCommandLine(const QCoreApplication& application, int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Fluvane: the flow across the width of an end-fed slot die.\n\n"
@@ -16,7 +30,9 @@ QStringList ResultFilesFromCommandLine(const QCoreApplication& application) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A result file to show in the result viewer."),
                                  QStringLiteral("[FILE...]"));
     parser.process(application);
-    return parser.positionalArguments();
+    // The parser has the arguments decoded, and a byte that is not UTF-8
+    // decoded cannot be had back.
+    return FileArguments(argc, argv);
 }
 
 bool AsksForTextOnly(int argc, char** argv) {

@@ -24,12 +24,12 @@ int RunProgram(int argc, char** argv) {
     if (AsksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
-        ResultFilesFromCommandLine(text);  // prints the text and ends the program
+        ResultFilesFromCommandLine(text, argc, argv);  // prints the text and ends the program
         return 0;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(FLUVANE_VERSION));
-    const QStringList resultFiles = ResultFilesFromCommandLine(app);
+    const QByteArrayList resultFiles = ResultFilesFromCommandLine(app, argc, argv);
     // The window is laid out in fixed pixels; one style everywhere keeps the
     // controls' insides the size the layout counts on.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -13,6 +13,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
 constexpr int kIndentPerLevel = 4;
+constexpr int kExistenceCheckMs = 2000;
 
 // Moves each entry right by its depth below "/".
 class TIndentDelegate : public QStyledItemDelegate {
@@ -58,6 +59,14 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OpenStoredPath(item->data(kPathRole).toByteArray()); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { FollowIfDeleted(); });
+    connect(&existenceCheck_, &QTimer::timeout, this, [this] { FollowIfDeleted(); });
+    existenceCheck_.start(kExistenceCheckMs);
+}
+
+void TDirectoryListBox::WatchShownDirectory() {
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    if (!directory_.isEmpty()) watcher_.addPath(Directory());
 }
 
 QString TDirectoryListBox::Directory() const { return QFile::decodeName(directory_); }
@@ -117,6 +126,7 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDirectoryListBox::Rebuild() {
+    WatchShownDirectory();
     clear();
     const QList<QByteArray> levels = LevelsOf(directory_);
     for (int level = 0; level < levels.size(); ++level) {

@@ -5,8 +5,10 @@
 // kept as the bytes the system uses, so every name can be entered.
 
 #include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QString>
+#include <QTimer>
 
 class TDirectoryListBox : public QListWidget {
     Q_OBJECT
@@ -49,6 +51,11 @@ private:
     void ShowNearestExistingDirectory(QByteArray deleted);
     void Rebuild();
     void AddEntry(const QString& name, const QByteArray& path, int level, const QIcon& icon);
+    void WatchShownDirectory();
 
     QByteArray directory_;
+    // Tell of the shown directory's deletion while the program runs: the
+    // watcher at once, the timer also when a folder above it is renamed.
+    QFileSystemWatcher watcher_;
+    QTimer existenceCheck_;
 };

@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include "ui/common/SaveFile.h"
+
 class QChart;
 class QPainter;
 class QRectF;
 
-// Both return false when the file cannot be written.
-bool SaveChartPng(QChart* chart, const QString& path);
-bool SaveChartSvg(QChart* chart, const QString& path);
+// Both write the file whole or leave it as it was, and tell why not.
+TWriteFailure SaveChartPng(QChart* chart, const QString& path);
+TWriteFailure SaveChartSvg(QChart* chart, const QString& path);
 
 // Draws the chart, which must stand in a scene, into target. On a vector
 // device (SVG, PDF) the drawing stays vectors.

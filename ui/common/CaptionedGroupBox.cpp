@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/common/Palette.h"
+
 namespace {
 
 constexpr int kCaptionLeft = 8;
@@ -12,6 +14,10 @@ constexpr int kCaptionPadding = 2;
 TCaptionedGroupBox::TCaptionedGroupBox(const QString& caption, const QColor& captionColor,
                                        QWidget* parent)
     : QWidget(parent), caption_(caption), captionColor_(captionColor) {}
+
+QColor TCaptionedGroupBox::ShownCaptionColor() const {
+    return ReadableTone(captionColor_, palette().color(QPalette::Window));
+}
 
 void TCaptionedGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -28,6 +34,6 @@ void TCaptionedGroupBox::paintEvent(QPaintEvent*) {
     const int captionWidth = metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding;
     const QRect captionRect(kCaptionLeft, 0, captionWidth, metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.setPen(captionColor_);
+    painter.setPen(ShownCaptionColor());
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

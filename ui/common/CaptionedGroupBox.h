@@ -13,6 +13,8 @@ public:
 
     QString Caption() const { return caption_; }
     QColor CaptionColor() const { return captionColor_; }
+    // The caption's colour as drawn on the current palette (ReadableTone).
+    QColor ShownCaptionColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,12 @@
 #include "ui/common/SaveFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
 
 #include "run/CalculationRun.h"
+#include "textfiles/WholeFileWrite.h"
 
 namespace {
 
@@ -12,19 +14,28 @@ constexpr int kSavedNoteMs = 8000;
 
 }  // namespace
 
-bool WriteFileBytes(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool written = file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+TWriteFailure WriteFileBytes(const QString& path, const std::string& bytes) {
+    if (path.isEmpty()) return QStringLiteral("no file name");
+    const std::optional<std::string> failure = fluvane::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (failure) return QString::fromLocal8Bit(*failure);
+    return std::nullopt;
 }
 
-bool TellWritten(bool written, const QString& path, QStatusBar& status, fluvane::TRunMessages& messages) {
+TWriteFailure WriteFileDrawn(const QString& path, const std::function<TWriteFailure(QIODevice&)>& draw) {
+    QByteArray content;
+    QBuffer buffer(&content);
+    if (!buffer.open(QIODevice::WriteOnly)) return buffer.errorString();
+    if (TWriteFailure failure = draw(buffer)) return failure;
+    buffer.close();
+    return WriteFileBytes(path, content.toStdString());
+}
+
+bool TellWritten(const TWriteFailure& failure, const QString& path, QStatusBar& status,
+                 fluvane::TRunMessages& messages) {
     const QString shown = QDir::toNativeSeparators(path);
-    if (written)
+    if (!failure)
         status.showMessage(QStringLiteral("Saved %1").arg(shown), kSavedNoteMs);
     else
-        messages.ShowErrorMessage(QStringLiteral("\"%1\" cannot be written.").arg(shown).toStdString());
-    return written;
+        messages.ShowErrorMessage(QStringLiteral("\"%1\" cannot be written: %2").arg(shown, *failure).toStdString());
+    return !failure;
 }

@@ -11,6 +11,7 @@
 #include "ui/common/BlackText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Icons.h"
+#include "ui/common/Palette.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int pixelSize, const QCol
                  QPoint at) {
     auto* label = new QLabel(text, parent);
     label->setFont(TahomaFont(pixelSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    UseReadableTone(label, QPalette::WindowText, color);
     label->move(at);
     label->adjustSize();
     return label;
@@ -54,7 +53,10 @@ void TFinishForm::CreateControls() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label4 = AddLabel(this, QStringLiteral("Fluvane (Ver. 1.0)"), 13, kRed, {70, 80});
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label2 = AddLabel(this, QStringLiteral("2008.6.10"), 13, Qt::black, {129, 133});
+    Label2 = new QLabel(QStringLiteral("2008.6.10"), this);
+    Label2->setFont(TahomaFont(13));
+    Label2->move(129, 133);
+    Label2->adjustSize();
     Label2->setObjectName(QStringLiteral("Label2"));
     UseBlackTextWhileReadable(Label2, QPalette::WindowText);
 
@@ -73,9 +75,7 @@ void TFinishForm::ShowOutcome(fluvane::SolveOutcome outcome) {
     const bool converged = outcome == fluvane::SolveOutcome::Converged;
     Label1->setText(converged ? QStringLiteral("Calculation is successfully finished !")
                               : QStringLiteral("Finished without convergence !"));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, converged ? kBlue : kRed);
-    Label1->setPalette(palette);
+    UseReadableTone(Label1, QPalette::WindowText, converged ? kBlue : kRed);
     Label1->adjustSize();
 }
 

@@ -21,6 +21,8 @@ public:
     void ShowModal(fluvane::SolveOutcome outcome);
 
     void BitBtn1Click();
+    // The message and its colour for the outcome, without showing the dialog.
+    void ShowOutcome(fluvane::SolveOutcome outcome);
 
     TBevelPanel* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -33,7 +35,6 @@ protected:
 
 private:
     void CreateControls();
-    void ShowOutcome(fluvane::SolveOutcome outcome);
 
     std::function<void()> refreshFileList_;
 };

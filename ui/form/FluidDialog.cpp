@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/EntryNumber.h"
+#include "ui/common/FieldText.h"
 #include "engine/ParameterNames.h"
 #include "ui/common/ParameterText.h"
 #include "ui/common/Palette.h"
@@ -23,6 +24,7 @@ TFluidDialog::TFluidDialog(QWidget* parent) : QDialog(parent), problem_(new QLab
     for (int row = 0; row < int(fields_.size()); ++row) {
         fields_[row] = new QLineEdit(this);
         fields_[row]->setObjectName(QStringLiteral("fluidField%1").arg(row));
+        ShowWholeTextAsToolTip(*fields_[row]);
         form->addRow(ParameterCaption(kFluidFieldIndices[row]), fields_[row]);
     }
 
@@ -46,7 +48,7 @@ TFluidDialog::TFluidDialog(QWidget* parent) : QDialog(parent), problem_(new QLab
 }
 
 void TFluidDialog::SetTexts(const std::array<QString, 4>& texts) {
-    for (int row = 0; row < int(fields_.size()); ++row) fields_[row]->setText(texts[row]);
+    for (int row = 0; row < int(fields_.size()); ++row) FillField(*fields_[row], texts[row]);
 }
 
 std::array<QString, 4> TFluidDialog::Texts() const {

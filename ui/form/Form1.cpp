@@ -13,6 +13,7 @@
 
 #include "run/CalculationRun.h"
 #include "ui/common/CaptionedGroupBox.h"
+#include "ui/common/FieldText.h"
 #include "ui/browser/CurrentDirectory.h"
 #include "ui/form/DataFileChooser.h"
 #include "ui/browser/DirectoryListBox.h"
@@ -73,6 +74,9 @@ void TForm1::RunReportingErrors(Handler handler) {
 }
 
 void TForm1::BitBtn1Click() {
+    // A bare result file name goes to the shown folder: when that has been
+    // deleted, the browser first moves up to a folder that exists, as at start.
+    DirectoryListBox1->FollowIfDeleted();
     fluvane::TEntryTexts texts;
     const auto fields = EntryFields();
     for (int k = 0; k < kEntryFieldCount; ++k) texts[k] = fields[k]->text().toStdString();
@@ -121,7 +125,7 @@ void TForm1::FillFieldsFromData() {
     }
     const auto fields = EntryFields();
     for (int k = 0; k < fluvane::kParameterCount; ++k) {
-        if (fields[k]->isEnabled()) fields[k]->setText(QString::fromLocal8Bit((*values)[k]));
+        if (fields[k]->isEnabled()) FillField(*fields[k], QString::fromLocal8Bit((*values)[k]));
     }
     if (onDataValuesRead) onDataValuesRead(*values);
 }

@@ -7,12 +7,14 @@
 #include "ui/common/BevelPanel.h"
 #include "ui/common/BlackText.h"
 #include "ui/common/CaptionedGroupBox.h"
+#include "ui/common/FieldText.h"
 #include "ui/form/DieDiagram.h"
 #include "ui/browser/DirectoryListBox.h"
 #include "ui/browser/DriveComboBox.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Icons.h"
+#include "ui/common/Palette.h"
 #include "ui/form/Form1.h"
 #include "run/DefaultCase.h"
 
@@ -70,19 +72,12 @@ constexpr int kLabelLeftInMaterialGroup = 8;
 constexpr int kFieldLeft = 240;
 constexpr QSize kFieldSize(65, 21);
 
-// Disabled controls keep the style's grey.
-void UseTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, color);
-    palette.setColor(QPalette::Inactive, role, color);
-    widget->setPalette(palette);
-}
-
 QLineEdit* NewEntryField(QWidget* parent, const char* name, const QString& text) {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setFont(TahomaFont(11));
     UseBlackTextWhileReadable(field, QPalette::Text);
+    ShowWholeTextAsToolTip(*field);
     return field;
 }
 
@@ -165,7 +160,7 @@ void TForm1::CreateButtons() {
     BitBtn2->setAutoDefault(true);
 
     BitBtn3 = NewButton(this, "BitBtn3", QStringLiteral("Read Data File"), {504, 168, 130, 33});
-    UseTextColor(BitBtn3, QPalette::ButtonText, kRed);
+    UseReadableTone(BitBtn3, QPalette::ButtonText, kRed);
     BitBtn3->setFocusPolicy(Qt::StrongFocus);
     BitBtn3->setAutoDefault(true);
 }

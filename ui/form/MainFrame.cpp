@@ -8,15 +8,18 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 
 #include "ui/common/EntryNumber.h"
+#include "ui/common/FieldText.h"
 #include "ui/browser/FileListBox.h"
 #include "ui/browser/FileListItemPath.h"
 #include "ui/form/FluidDialog.h"
 #include "ui/common/Icons.h"
 #include "ui/form/Form1.h"
 #include "ui/form/FormCase.h"
+#include "ui/form/ResultFileProposal.h"
 #include "engine/ParameterNames.h"
 #include "run/UnitNotices.h"
 #include "textfiles/DecimalSeparator.h"
@@ -54,8 +57,31 @@ TMainFrame::TMainFrame(fluvane::TRunMessages& messages, TDataFileChooser& choose
 
 void TMainFrame::ShowCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        ShowCentredIn(screen->availableGeometry());
+    else
+        show();
+}
+
+void TMainFrame::ShowCentredIn(const QRect& available) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
     show();
+    // The window's frame is known once it is shown.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect room = available.marginsRemoved(frame);
+    if (width() <= room.width() && height() <= room.height()) return;
+    // The form's controls stand at fixed places: rather than squeeze them,
+    // the form keeps its size and scrolls.
+    if (!qobject_cast<QScrollArea*>(centralWidget())) {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(takeCentralWidget());
+        setCentralWidget(scroll);
+    }
+    // Wider by the scroll bar, where there is room, so only the height scrolls.
+    const QSize wanted(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted.boundedTo(room.size()), room));
 }
 
 void TMainFrame::ConnectForm() {
@@ -64,6 +90,16 @@ void TMainFrame::ConnectForm() {
     // A single click still only selects; a double-click opens the file as a result.
     connect(form_->FileListBox1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ShowFileDoubleClicked(item); });
+    const auto fields = form_->EntryFields();
+    for (int k = 0; k < fluvane::kParameterCount; ++k)
+        connect(fields[k], &QLineEdit::textChanged, this, [this] { status_->ShowRunStale(InputTexts() != runInputs_); });
+}
+
+std::array<QString, fluvane::kParameterCount> TMainFrame::InputTexts() const {
+    const auto fields = form_->EntryFields();
+    std::array<QString, fluvane::kParameterCount> texts;
+    for (int k = 0; k < fluvane::kParameterCount; ++k) texts[k] = fields[k]->text();
+    return texts;
 }
 
 void TMainFrame::ShowFileDoubleClicked(const QListWidgetItem* item) {
@@ -71,6 +107,7 @@ void TMainFrame::ShowFileDoubleClicked(const QListWidgetItem* item) {
 }
 
 void TMainFrame::RunEnded(fluvane::RunOutcome outcome) {
+    runInputs_ = InputTexts();
     switch (outcome) {
     case fluvane::RunOutcome::Converged:
     case fluvane::RunOutcome::NotConverged: {
@@ -121,11 +158,26 @@ void TMainFrame::DataValuesRead(const fluvane::TDataValues& values) {
                              .arg(JoinedSymbols(kept), JoinedSymbols(wanted)));
 }
 
+// A loaded case is another design: the next run writes a file named for it,
+// not over the one named for the design before.
 void TMainFrame::LoadInputs(const fluvane::TAnalysisParameters& parameters, const std::vector<int>& indices,
                             const QString& note) {
     const auto fields = form_->EntryFields();
-    for (int k : indices) fields[k]->setText(FullPrecisionText(parameters.*fluvane::kParameterFields[k]));
-    status_->showMessage(note, kLoadedNoteMs);
+    std::vector<std::pair<int, double>> changed;
+    for (int k : indices) {
+        const double value = parameters.*fluvane::kParameterFields[k];
+        const TEntryNumber shown = ReadEntryNumber(fields[k]->text());
+        if (!shown.IsNumber() || shown.value != value) changed.emplace_back(k, value);
+        FillField(*fields[k], FullPrecisionText(value));
+    }
+    QString told = note;
+    const QString previousName = form_->Edit15->text();
+    const QString proposedName = ProposedResultFileName(previousName, changed);
+    if (!changed.empty() && proposedName != previousName) {
+        FillField(*form_->Edit15, proposedName);
+        told += QStringLiteral(" Save File Name is now %1, so the next run keeps %2.").arg(proposedName, previousName);
+    }
+    status_->showMessage(told, kLoadedNoteMs);
 }
 
 TFormCase TMainFrame::ShownCase() const { return ReadFormCase(*form_); }
@@ -145,7 +197,7 @@ std::array<QString, 4> TMainFrame::FluidTexts() const {
 
 void TMainFrame::SetFluidTexts(const std::array<QString, 4>& texts) {
     const auto fields = form_->EntryFields();
-    for (std::size_t row = 0; row < texts.size(); ++row) fields[kFluidFieldIndices[row]]->setText(texts[row]);
+    for (std::size_t row = 0; row < texts.size(); ++row) FillField(*fields[kFluidFieldIndices[row]], texts[row]);
 }
 
 TResultViewer* TMainFrame::NewViewer() {

@@ -13,6 +13,7 @@
 
 #include "run/CalculationRun.h"
 #include "textfiles/DataFile.h"
+#include "ui/common/SaveFile.h"
 #include "ui/form/RunMessagesTap.h"
 #include "ui/studies/StudyHost.h"
 #include "ui/viewer/ShownResult.h"
@@ -37,6 +38,9 @@ public:
 
     // Shows the window centred on the screen, the form's client area as before.
     void ShowCentred();
+    // The same within the given part of a screen; where the window does not
+    // fit, it takes that part and the form, kept at its size, scrolls inside it.
+    void ShowCentredIn(const QRect& available);
 
     // A command of the Tools menu, after those already there.
     QAction* AddToolsAction(const QString& text, std::function<void()> handler);
@@ -84,10 +88,11 @@ private:
     void CreateMenus();
     void ConnectForm();
     void RunEnded(fluvane::RunOutcome outcome);
+    std::array<QString, fluvane::kParameterCount> InputTexts() const;
     void DataValuesRead(const fluvane::TDataValues& values);
     void ShowFileDoubleClicked(const class QListWidgetItem* item);
     TResultViewer* NewViewer();
-    bool Saved(bool written, const QString& path);
+    bool Saved(const TWriteFailure& failure, const QString& path);
 
     TRunMessagesTap messages_;
     TPathChooser& paths_;
@@ -96,6 +101,7 @@ private:
     QMenu* toolsMenu_ = nullptr;
     std::vector<QAction*> lastRunActions_;  // need a run that reached its results
     std::optional<TShownResult> lastRun_;
+    std::array<QString, fluvane::kParameterCount> runInputs_;  // the field texts of the last run
     QPointer<TResultViewer> lastRunViewer_;
     QPointer<QWidget> helpWindow_;
 };

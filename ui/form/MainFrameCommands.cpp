@@ -80,8 +80,8 @@ QAction* TMainFrame::AddToolsAction(const QString& text, std::function<void()> h
     return action;
 }
 
-bool TMainFrame::Saved(bool written, const QString& path) {
-    return TellWritten(written, path, *statusBar(), messages_);
+bool TMainFrame::Saved(const TWriteFailure& failure, const QString& path) {
+    return TellWritten(failure, path, *statusBar(), messages_);
 }
 
 // The texts as typed, in the system's encoding, as Read Data File reads them.

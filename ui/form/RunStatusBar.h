@@ -21,6 +21,9 @@ public:
     void ShowRunError(const QString& message);
     // A run that could not open its result file.
     void ShowRunStopped(const QString& message);
+    // Whether the inputs have changed since the run shown: its text then reads
+    // "Last run: …", so it is not taken for the figures of the form.
+    void ShowRunStale(bool stale);
 
     // Which fields Read Data File kept; empty clears it.
     void ShowKeptFields(const QString& text);
@@ -28,17 +31,29 @@ public:
     // as "n notices" with the list in the tooltip; none clears them.
     void ShowNotices(const QStringList& notices);
 
+    // Where a passing message (showMessage) is drawn: from the left edge to a
+    // gap before the run's outcome, and its text as drawn there, ending in
+    // "…" when it is too long.
+    QRect MessageRect() const;
+    QString ShownMessage() const;
+
     QString RunText() const { return run_->text(); }
     QString NoteText() const;
     QLabel* RunLabel() const { return run_; }
     QLabel* NoteLabel() const { return note_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    int Gap() const;
     void SetRun(const QString& text, bool warning);
     void ShowNote();
 
     TElidingLabel* note_;
     TElidingLabel* run_;
+    QString runText_;  // as the run ended, without "Last run: "
+    bool runStale_ = false;
     QString keptFields_;
     QStringList notices_;
 };

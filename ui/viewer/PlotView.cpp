@@ -50,9 +50,14 @@ QString TPlotView::ReadoutAt(const QPoint& position) {
     }
     if (!nearest.series) return QString();
     marker_->replace({nearest.value});
+    // A value of a result file with the digits the file holds.
+    const QVariant fileDecimals = nearest.series->property(kFileDecimalsProperty);
+    const QString value = fileDecimals.isValid()
+                              ? WithProgramSeparator(QString::number(nearest.value.y(), 'f', fileDecimals.toInt()))
+                              : DisplayNumber(nearest.value.y(), 5);
     return QStringLiteral("%1: x = %2 cm, %3 = %4 %5")
         .arg(nearest.series->name(), DisplayNumber(nearest.value.x(), 4),
-             nearest.series->property(kQuantityProperty).toString(), DisplayNumber(nearest.value.y(), 5),
+             nearest.series->property(kQuantityProperty).toString(), value,
              nearest.series->property(kUnitProperty).toString());
 }
 

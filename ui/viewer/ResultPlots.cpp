@@ -16,10 +16,15 @@ namespace {
 
 using fluvane::TStationRow;
 
+// The decimals a result file's column holds; the pressure column has five
+// significant digits instead, which the readout's own five keep.
+constexpr int kSignificantColumn = -1;
+
 struct TCurve {
     double TStationRow::*value;
     const char* part;  // "cavity" or "slot" where a plot shows both
     Qt::PenStyle style;
+    int fileDecimals;
 };
 
 struct TPlotDefinition {
@@ -34,13 +39,14 @@ struct TPlotDefinition {
 const TPlotDefinition& Definition(TPlotKind kind) {
     static const TPlotDefinition definitions[] = {
         {"Outflow deviation per segment", "qdiff", "Q_DIFF", "%", false,
-         {{&TStationRow::QDiff, nullptr, Qt::SolidLine}}},
-        {"Cavity pressure", "pressure", "P", "Pa", false, {{&TStationRow::P, nullptr, Qt::SolidLine}}},
-        {"Cavity flow", "flow", "Q", "cm³/s", false, {{&TStationRow::Q, nullptr, Qt::SolidLine}}},
+         {{&TStationRow::QDiff, nullptr, Qt::SolidLine, 3}}},
+        {"Cavity pressure", "pressure", "P", "Pa", false,
+         {{&TStationRow::P, nullptr, Qt::SolidLine, kSignificantColumn}}},
+        {"Cavity flow", "flow", "Q", "cm³/s", false, {{&TStationRow::Q, nullptr, Qt::SolidLine, 3}}},
         {"Shear rate: cavity (solid), slot (dashed)", "shear-rate", "SR", "1/s", true,
-         {{&TStationRow::SRc, "cavity", Qt::SolidLine}, {&TStationRow::SRs, "slot", Qt::DashLine}}},
+         {{&TStationRow::SRc, "cavity", Qt::SolidLine, 3}, {&TStationRow::SRs, "slot", Qt::DashLine, 2}}},
         {"Viscosity: cavity (solid), slot (dashed)", "viscosity", "VIS", "Pa·s", true,
-         {{&TStationRow::VISc, "cavity", Qt::SolidLine}, {&TStationRow::VISs, "slot", Qt::DashLine}}},
+         {{&TStationRow::VISc, "cavity", Qt::SolidLine, 4}, {&TStationRow::VISs, "slot", Qt::DashLine, 4}}},
     };
     return definitions[static_cast<int>(kind)];
 }
@@ -82,6 +88,28 @@ QLineSeries* NewSeries(const TShownResult& result, const TCurve& curve, bool log
     return series;
 }
 
+// Later curves are drawn over earlier ones: each a little thinner than the one
+// before, so a curve that lies on another still shows the other at its edges
+// (the slot's dashed curve over the cavity's solid one, a second result over
+// the first).
+qreal PenWidth(std::size_t drawOrder) {
+    constexpr qreal kFirstWidth = 2.6;
+    constexpr qreal kStep = 0.6;
+    constexpr qreal kThinnest = 1.0;
+    return std::max(kThinnest, kFirstWidth - kStep * qreal(drawOrder));
+}
+
+// The minor lines of a logarithmic axis (2 … 9 in each decade) crowd towards
+// its top: hairlines half as strong as the major grid, so they do not print
+// as grey bands.
+void UseLightMinorGrid(QAbstractAxis* axis) {
+    QColor colour = axis->gridLinePen().color();
+    colour.setAlphaF(colour.alphaF() * 0.45);
+    QPen pen(colour, 0.5);
+    pen.setCosmetic(false);
+    axis->setMinorGridLinePen(pen);
+}
+
 }  // namespace
 
 QString PlotTitle(TPlotKind kind) { return QString::fromUtf8(Definition(kind).title); }
@@ -102,6 +130,7 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
                      definition.logarithmic);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    if (definition.logarithmic) UseLightMinorGrid(yAxis);
 
     double dieWidth = 0, yLow = std::numeric_limits<double>::infinity(), yHigh = -yLow;
     for (std::size_t r = 0; r < results.size(); ++r) {
@@ -111,12 +140,14 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
             chart->addSeries(series);
             series->attachAxis(xAxis);
             series->attachAxis(yAxis);
-            series->setPen(QPen(ResultColour(r, look), 2, curve.style));
+            series->setPen(QPen(ResultColour(r, look), PenWidth(chart->series().size() - 1), curve.style));
             // The stations of the headline plot are marked: it is read segment by segment.
             series->setPointsVisible(kind == TPlotKind::FlowDeviation);
             series->setMarkerSize(3);
             series->setProperty(kQuantityProperty, QString::fromUtf8(definition.quantity));
             series->setProperty(kUnitProperty, unit);
+            if (results[r].fromFile && curve.fileDecimals != kSignificantColumn)
+                series->setProperty(kFileDecimalsProperty, curve.fileDecimals);
             ShowInLegend(chart, series, curve, results[r]);
             for (const QPointF& point : series->points()) {
                 yLow = std::min(yLow, point.y());

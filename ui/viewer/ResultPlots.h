@@ -33,3 +33,6 @@ QChart* NewResultChart(TPlotKind kind, const std::vector<TShownResult>& results,
 // Series properties the readout uses: the plotted quantity and its unit.
 inline constexpr const char* kQuantityProperty = "fluvaneQuantity";
 inline constexpr const char* kUnitProperty = "fluvaneUnit";
+// Set on the series of a result file whose column holds a fixed number of
+// decimals: the readout shows values with just those.
+inline constexpr const char* kFileDecimalsProperty = "fluvaneFileDecimals";

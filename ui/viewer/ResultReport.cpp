@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "ui/charts/ChartExport.h"
 #include "ui/viewer/ResultPlots.h"
@@ -46,6 +48,16 @@ QString TableHtml(const QString& heading, const std::vector<TSummaryRow>& rows, 
     return html + QStringLiteral("</table>");
 }
 
+// What the figures rest on, for a reader who has only the page.
+const char* const kAssumptions =
+    "Model: steady, isothermal, laminar flow of an inelastic power-law fluid, "
+    "η = η0·(γ̇/γ0)^(n−1), through an end-fed cavity of area A = Ain·(1 − x/W)^γ closed at its far "
+    "end and a plane slot of gap H whose land runs linearly from Lin to Lend; one-dimensional "
+    "(lubrication) flow along the cavity with friction shape factor λ, hydraulic diameter 4A/Pe and an "
+    "inertia term with shape factor α; the width is cut into 50 segments, each with the fluid's "
+    "properties of its start, integrated by Runge–Kutta–Gill steps; the entrance pressure is the one "
+    "that leaves no flow at the closed end.";
+
 QString ResultNames(const std::vector<TShownResult>& results) {
     QStringList names;
     for (const TShownResult& result : results) names.append(result.name);
@@ -65,7 +77,8 @@ QString HeaderHtml(const std::vector<TShownResult>& results) {
         .arg(ResultNames(results).toHtmlEscaped(), QStringLiteral(FLUVANE_VERSION),
              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
              TableHtml(QStringLiteral("Input"), rows, kResultRowCount, rows.size(), results),
-             TableHtml(QStringLiteral("Result"), rows, 0, kResultRowCount, results), note);
+             TableHtml(QStringLiteral("Result"), rows, 0, kResultRowCount, results), note) +
+           QStringLiteral("<p style=\"font-size:8px\">%1</p>").arg(QString::fromUtf8(kAssumptions).toHtmlEscaped());
 }
 
 qreal DrawHeader(QPainter& painter, const std::vector<TShownResult>& results, qreal width) {
@@ -107,20 +120,62 @@ void DrawPlots(QPainter& painter, const std::vector<TShownResult>& results, cons
     }
 }
 
-}  // namespace
+// The person the system knows as running the program: the account's full
+// name where it has one, else its login name.
+QString ReportAuthor() {
+    const passwd* account = ::getpwuid(::getuid());
+    if (account == nullptr) return QString();
+    const QString fullName = QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "").section(u',', 0, 0);
+    return fullName.isEmpty() ? QString::fromLocal8Bit(account->pw_name) : fullName;
+}
 
-bool WriteResultReport(const QString& path, const std::vector<TShownResult>& results) {
-    QPdfWriter writer(path);
+// The document's title, author and the program that made it, where PDF readers
+// show them, and the model's assumptions as its description; the author has
+// no place of its own in this writer, so the whole metadata packet is given.
+QByteArray XmpMetadata(const QString& title, const QString& author, const QString& creator) {
+    const QString packet = QStringLiteral(R"(<?xpacket begin="%1" id="W5M0MpCehiHzreSzNTczkc9d"?>
+<x:xmpmeta xmlns:x="adobe:ns:meta/">
+<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+<rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:xmp="http://ns.adobe.com/xap/1.0/">
+<dc:format>application/pdf</dc:format>
+<dc:title><rdf:Alt><rdf:li xml:lang="x-default">%2</rdf:li></rdf:Alt></dc:title>
+<dc:creator><rdf:Seq><rdf:li>%3</rdf:li></rdf:Seq></dc:creator>
+<dc:description><rdf:Alt><rdf:li xml:lang="x-default">%4</rdf:li></rdf:Alt></dc:description>
+<xmp:CreatorTool>%5</xmp:CreatorTool>
+<xmp:CreateDate>%6</xmp:CreateDate>
+</rdf:Description>
+</rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)");
+    return packet
+        .arg(QChar(0xFEFF), title.toHtmlEscaped(), author.toHtmlEscaped(),
+             QString::fromUtf8(kAssumptions).toHtmlEscaped(), creator.toHtmlEscaped(),
+             QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .toUtf8();
+}
+
+TWriteFailure DrawReport(QIODevice& device, const std::vector<TShownResult>& results) {
+    QPdfWriter writer(&device);
     writer.setResolution(kLayoutResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Slot die flow: ") + ResultNames(results));
-    writer.setCreator(QStringLiteral("Fluvane ") + QStringLiteral(FLUVANE_VERSION));
+    const QString title = QStringLiteral("Slot die flow: ") + ResultNames(results);
+    const QString creator = QStringLiteral("Fluvane ") + QStringLiteral(FLUVANE_VERSION);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    writer.setDocumentXmpMetadata(XmpMetadata(title, ReportAuthor(), creator));
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
+    if (!painter.begin(&writer)) return QStringLiteral("the report could not be started");
     const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kLayoutResolution).size());
     const qreal headerHeight = DrawHeader(painter, results, page.width());
     DrawPlots(painter, results, page.adjusted(0, headerHeight + kGap, 0, 0));
-    return painter.end();
+    if (!painter.end()) return QStringLiteral("the report could not be finished");
+    return std::nullopt;
+}
+
+}  // namespace
+
+TWriteFailure WriteResultReport(const QString& path, const std::vector<TShownResult>& results) {
+    return WriteFileDrawn(path, [&results](QIODevice& device) { return DrawReport(device, results); });
 }

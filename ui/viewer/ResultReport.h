@@ -5,7 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/common/SaveFile.h"
 #include "ui/viewer/ShownResult.h"
 
-// False when the file cannot be written.
-bool WriteResultReport(const QString& path, const std::vector<TShownResult>& results);
+// Writes the file whole or leaves it as it was, and tells why not.
+TWriteFailure WriteResultReport(const QString& path, const std::vector<TShownResult>& results);

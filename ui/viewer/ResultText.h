@@ -23,12 +23,13 @@ struct TSummaryRow {
     std::vector<bool> warning;
 };
 
-// Entrance pressure in MPa and Pa, uniformity, outcome, sweeps, then the
-// fourteen inputs with their symbols and units.
+// Entrance pressure in MPa and Pa, uniformity, the smallest and largest
+// Q_DIFF, outcome, iterations (the sweeps of the solve), then the fourteen
+// inputs with their symbols and units.
 std::vector<TSummaryRow> SummaryRows(const std::vector<TShownResult>& results);
 
 // How many of those rows come before the inputs; the report sets them apart.
-inline constexpr std::size_t kResultRowCount = 5;
+inline constexpr std::size_t kResultRowCount = 7;
 
 // The warning for results whose iteration gave up, naming them; empty when
 // every result converged.

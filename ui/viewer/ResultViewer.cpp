@@ -11,9 +11,12 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "run/CalculationRun.h"
 #include "ui/charts/ChartExport.h"
+#include "engine/ParameterNames.h"
+#include "ui/common/EntryNumber.h"
 #include "ui/common/PathChooser.h"
 #include "ui/viewer/PlotPanel.h"
 #include "ui/viewer/PlotView.h"
@@ -27,8 +30,25 @@
 namespace {
 
 const QSize kDefaultSize(1240, 900);
+const QSize kPlotMinimumSize(320, 240);
+// In one column the plots may be narrower: the summary's table comes first.
+constexpr int kOneColumnPlotMinimumWidth = 260;
+constexpr int kHeadlinePlotMinimumHeight = 280;
 
 const QString kResultFileFilter = QStringLiteral("Result File (*.txt);;All Files (*)");
+
+// The reader's sentence and the run's inputs, one a line, with the digits the
+// file holds: "γ = 0.1", "Lend = 2.5 cm".
+QString FailedRunText(const fluvane::EResultFileOfFailedRun& failedRun) {
+    QStringList lines = {QString::fromStdString(failedRun.message()), QString()};
+    for (int k = 0; k < fluvane::kParameterCount; ++k) {
+        const fluvane::TParameterName& name = fluvane::kParameterNames[k];
+        QString line = QString::fromUtf8(name.symbol) + QStringLiteral(" = ") + FullPrecisionText(failedRun.Inputs()[k]);
+        if (QString::fromUtf8(name.unit) != u"-") line += u' ' + QString::fromUtf8(name.unit);
+        lines.append(line);
+    }
+    return lines.join(u'\n');
+}
 
 }  // namespace
 
@@ -61,28 +81,58 @@ TResultViewer::TResultViewer(fluvane::TRunMessages& messages, TPathChooser& path
 
 QWidget* TResultViewer::CreatePlots() {
     auto* plots = new QWidget;
-    auto* grid = new QGridLayout(plots);
-    grid->setContentsMargins(4, 4, 4, 4);
+    plotGrid_ = new QGridLayout(plots);
+    plotGrid_->setContentsMargins(4, 4, 4, 4);
     for (std::size_t p = 0; p < kPlotKinds.size(); ++p) {
         auto* panel = new TPlotPanel(kPlotKinds[p], plots);
+        panel->View()->setMinimumSize(kPlotMinimumSize);
         panel->onExportPng = [this](TPlotPanel& shown) { ExportPlotClick(shown, QStringLiteral("png")); };
         panel->onExportSvg = [this](TPlotPanel& shown) { ExportPlotClick(shown, QStringLiteral("svg")); };
         plots_[p] = panel;
-        // The outflow deviation is the headline: the whole first row, and taller.
-        if (p == 0)
-            grid->addWidget(panel, 0, 0, 1, 2);
-        else
-            grid->addWidget(panel, 1 + int(p - 1) / 2, int(p - 1) % 2);
     }
-    plots_[0]->View()->setMinimumHeight(280);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(1, 4);
-    grid->setRowStretch(2, 4);
+    plots_[0]->View()->setMinimumHeight(kHeadlinePlotMinimumHeight);
+    ArrangePlots(2);
     auto* scroll = new QScrollArea;
     scroll->setWidget(plots);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
+}
+
+// The outflow deviation is the headline: the whole first row, and taller.
+void TResultViewer::ArrangePlots(int columns) {
+    if (columns == plotColumns_) return;
+    plotColumns_ = columns;
+    for (TPlotPanel* panel : plots_) {
+        plotGrid_->removeWidget(panel);
+        panel->View()->setMinimumWidth(columns == 2 ? kPlotMinimumSize.width() : kOneColumnPlotMinimumWidth);
+    }
+    for (int row = 0; row < plotGrid_->rowCount(); ++row) plotGrid_->setRowStretch(row, 0);
+    plotGrid_->addWidget(plots_[0], 0, 0, 1, columns);
+    plotGrid_->setRowStretch(0, 5);
+    for (std::size_t p = 1; p < plots_.size(); ++p) {
+        const int row = 1 + int(p - 1) / columns;
+        plotGrid_->addWidget(plots_[p], row, int(p - 1) % columns);
+        plotGrid_->setRowStretch(row, 4);
+    }
+}
+
+void TResultViewer::FitToWidth() {
+    const int tableWidth = summary_->WholeTableWidth();
+    const int twoColumnsWidth = 2 * kPlotMinimumSize.width() + 40;
+    ArrangePlots(width() - tableWidth >= twoColumnsWidth ? 2 : 1);
+    // The summary as wide as its table, as long as the plots keep their room
+    // (their own, and that of the scroll bar beside them).
+    const int plotsWidth = plotGrid_->minimumSize().width() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + splitter_->handleWidth();
+    const int summaryWidth =
+        std::max(summary_->minimumWidth(), std::min(tableWidth, width() - plotsWidth));
+    splitter_->setSizes({summaryWidth, width() - summaryWidth});
+}
+
+void TResultViewer::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToWidth();
 }
 
 void TResultViewer::CreateMenus() {
@@ -133,6 +183,8 @@ int TResultViewer::AddResultFiles(const QList<QByteArray>& storedPaths) {
         try {
             results_.push_back(ReadShownResult(path));
             ++added;
+        } catch (const fluvane::EResultFileOfFailedRun& failedRun) {
+            messages_.ShowErrorMessage(FailedRunText(failedRun).toStdString());
         } catch (const fluvane::EFluvaneError& error) {
             messages_.ShowErrorMessage(error.message());
         }
@@ -144,11 +196,7 @@ int TResultViewer::AddResultFiles(const QList<QByteArray>& storedPaths) {
 void TResultViewer::ShowAll() {
     setWindowTitle(ResultViewerTitle(results_));
     summary_->ShowResults(results_);
-    // The summary as wide as its table, as long as the plots keep their room.
-    const int plotsWidth = splitter_->widget(1)->minimumSizeHint().width();
-    const int summaryWidth =
-        std::max(summary_->minimumWidth(), std::min(summary_->WholeTableWidth(), width() - plotsWidth));
-    splitter_->setSizes({summaryWidth, width() - summaryWidth});
+    FitToWidth();
     for (TPlotPanel* panel : plots_) panel->ShowResults(results_);
     for (QAction* action : resultActions_) action->setEnabled(!results_.empty());
 }
@@ -171,8 +219,8 @@ bool TResultViewer::ExportPlotSvg(TPlotKind kind, const QString& path) {
     return TellWritten(SaveChartSvg(Plot(kind)->Chart(), path), path);
 }
 
-bool TResultViewer::TellWritten(bool written, const QString& path) {
-    return ::TellWritten(written, path, *statusBar(), messages_);
+bool TResultViewer::TellWritten(const TWriteFailure& failure, const QString& path) {
+    return ::TellWritten(failure, path, *statusBar(), messages_);
 }
 
 QString TResultViewer::SuggestedPath(const QString& tail) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/common/SaveFile.h"
 #include "ui/viewer/ResultPlots.h"
 #include "ui/viewer/ShownResult.h"
 
@@ -52,15 +53,23 @@ public:
     void ExportCsvClick();
     void ExportReportClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreateMenus();
     QWidget* CreatePlots();
     void ShowAll();
+    // Two columns of plots below the outflow deviation where the window is
+    // wide enough beside the summary's table, else one column to scroll
+    // through; the summary then gets the width its table needs.
+    void FitToWidth();
+    void ArrangePlots(int columns);
     void ResetZoom();
     void ExportPlotClick(TPlotPanel& panel, const QString& suffix);
     QString SuggestedPath(const QString& tail) const;
     // Tells of a written file in the status bar, or of a failure in the error box.
-    bool TellWritten(bool written, const QString& path);
+    bool TellWritten(const TWriteFailure& failure, const QString& path);
 
     fluvane::TRunMessages& messages_;
     TPathChooser& paths_;
@@ -68,6 +77,8 @@ private:
     QSplitter* splitter_ = nullptr;
     TResultSummary* summary_ = nullptr;
     std::array<TPlotPanel*, kPlotKinds.size()> plots_{};
+    class QGridLayout* plotGrid_ = nullptr;
+    int plotColumns_ = 0;
     std::vector<QAction*> resultActions_;  // need at least one result
 };
 

@@ -8,7 +8,7 @@
 TShownResult ReadShownResult(const QByteArray& storedPath) {
     const QFileInfo file(QString::fromLocal8Bit(storedPath));
     const QByteArray storedName = storedPath.mid(storedPath.lastIndexOf('/') + 1);
-    return {ShownName(storedName), fluvane::ReadResultFile(storedPath.toStdString()), file.completeBaseName()};
+    return {ShownName(storedName), fluvane::ReadResultFile(storedPath.toStdString()), file.completeBaseName(), true};
 }
 
 TShownResult LastRunResult(const fluvane::TResultRecord& record, const QString& resultFileName) {

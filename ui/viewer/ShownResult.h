@@ -10,6 +10,9 @@ struct TShownResult {
     QString name;
     fluvane::TResultRecord record;
     QString fileStem;  // the result file's name without its suffix, for export names
+    // Read from a result file: its figures hold the digits the file holds,
+    // and are shown with just those.
+    bool fromFile = false;
 };
 
 // The result in the file at the path, as the file system spells it, named by

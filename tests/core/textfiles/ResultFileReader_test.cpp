@@ -237,9 +237,9 @@ std::vector<RejectedCase> RejectedCases() {
     return {
         {"empty", [] { return std::string(); }, "line 1 should be empty, but the file ends before it."},
         {"dataFile", [] { return std::string("Ain = 3.0\r\ngamma = 0.1\r\n"); }, "line 1 should be empty."},
-        {"inputSectionOnly",
-         [] { return LineText({DefaultLines().begin(), DefaultLines().begin() + 16}); },
-         "line 17 should be empty, but the file ends before it."},
+        {"inputSectionCut",
+         [] { return LineText({DefaultLines().begin(), DefaultLines().begin() + 15}); },
+         "line 16 should hold the initial flow rate Qin, but the file ends before it."},
         {"greekLetterInUtf8", [] { return WithLineEdited(4, [](std::string& l) { l = Replaced(l, "\x83\xC1", "γ"); }); },
          "line 4 should hold the cavity taper factor gamma."},
         {"unitAfterValue", [] { return WithLineEdited(8, [](std::string& l) { l += " cm"; }); },
@@ -285,6 +285,21 @@ TEST(ResultFileReader, RefusesWhatTheWriterDoesNotMakeNamingTheLine) {
         } catch (const EResultFileFormat& error) {
             EXPECT_EQ(error.message(), std::string("\"x.txt\" is not a result file: ") + c.reason) << c.name;
         }
+    }
+}
+
+// A run that ended in an error leaves the input section alone: the file is
+// named for what it is, with the inputs it holds.
+TEST(ResultFileReader, TellsTheFileOfARunThatEndedInAnError) {
+    try {
+        ParseResultFile(LineText({DefaultLines().begin(), DefaultLines().begin() + 16}), "x.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const EResultFileOfFailedRun& error) {
+        EXPECT_EQ(error.message(),
+                  "\"x.txt\" is the file of a run that ended in an error: it holds the run's inputs, and no results.");
+        const std::array<double, kParameterCount> defaults = {3.0, 0.1, 6.14, 3.0, 2.5, 66.0, 0.0254,
+                                                              16.0, 1.3, 10.0, 1.0, 0.5, 1.2, 33.0};
+        EXPECT_EQ(error.Inputs(), defaults);
     }
 }
 
