@@ -23,6 +23,8 @@ struct TRunRequest {
     TExportRequest exports;
 };
 
+// The run and its exports; the caller has checked the outputs apart
+// (OutputsAreApart with RunOutputs) before.
 int RunCommand(const TRunRequest& request);
 
 }  // namespace fluvane::cli
