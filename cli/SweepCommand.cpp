@@ -132,8 +132,10 @@ std::optional<int> ParseSweepArguments(int argc, char** argv, TSweepArguments& a
             return kStudyExitBadInput;
         }
     }
-    // Without -o the JSON on standard output takes the place of the CSV.
-    if (arguments.csvName == "-" && arguments.jsonName == "-" && app.count("--output") == 0) arguments.csvName.clear();
+    // Without -o the JSON on standard output (under any name) takes the place of the CSV.
+    if (app.count("--output") == 0 && cli::OutputsTakeStandardOutput({{"--json", arguments.jsonName}})) {
+        arguments.csvName.clear();
+    }
     return std::nullopt;
 }
 

@@ -231,6 +231,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStudyFigures, ::testing::Values(
     FigureText{"ordinaryPressure", "design", "entrance pressure 0.186088 MPa (27 sweeps)"}),
     [](const ::testing::TestParamInfo<FigureText>& info) { return std::string(info.param.name); });
 
+// Without -o, the JSON on standard output replaces the CSV there, whatever
+// name standard output is given.
+TEST_F(CliStudy, SweepJsonOnStandardOutputTakesThePlaceOfTheCsv) {
+    ASSERT_EQ(RunCommandLine("sweep case.txt --vary n=0.4,0.5 -o t.csv --json t.json").status, 0);
+    for (const char* json : {"-", "/dev/stdout"}) {
+        const CliRun run = RunCommandLine(std::string("sweep case.txt --vary n=0.4,0.5 --json ") + json);
+        EXPECT_EQ(run.status, 0) << json << run.err;
+        EXPECT_EQ(run.out, FileBytes("t.json")) << json;
+    }
+}
+
 // The JSON is written case by case; its bytes are those of the whole document.
 TEST_F(CliStudy, SweepJsonIsTheWholeDocumentIndentedByTwo) {
     for (const char* arguments : {"sweep case.txt --vary n=0.4,1 --vary W=0,66 -o t.csv --json t.json",
