@@ -11,7 +11,7 @@
 #
 # Needs xvfb, xauth, imagemagick (import) and xdotool. Writes main-window.png,
 # finish-dialog.png, error-box.png, viewer.png, viewer-overlay.png,
-# fluid-dialog.png and design-study.png in docs/screenshots/ (or in SHOTS_DIR).
+# fluid-dialog.png, design-study.png and loaded-case.png in docs/screenshots/ (or in SHOTS_DIR).
 # QT_SCALE_FACTOR (for example 2) is passed on to the program. SCREEN sets the
 # virtual screen in pixels (default 1600x1000 times the scale factor); a small
 # one such as SCREEN=1600x1200 with QT_SCALE_FACTOR=2 shows how the windows fit
@@ -126,7 +126,13 @@ scale=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { print s + 0 }')
 xdotool mousemove --window "$study" "$(awk -v s="$scale" 'BEGIN { print int(560 * s) }')" \
     "$(awk -v s="$scale" 'BEGIN { print int(300 * s) }')"
 shoot 'Design Study' design-study.png
+# A click loads the case under the cursor into the form: the fields show the
+# start of their full-precision texts, Save File Name is proposed for that case
+# and the status bar marks the figures as the last run's.
+xdotool click 1
+sleep 1
 xdotool key --clearmodifiers Escape
+shoot 'Horizontal Slot Die' loaded-case.png
 
 # Edit3 gets a text that is not a number.
 focus 'Horizontal Slot Die'
@@ -146,4 +152,4 @@ shoot 'Results — design-a.txt \+ 1 more' viewer-overlay.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 echo "saved main-window.png, finish-dialog.png, viewer.png, fluid-dialog.png, design-study.png," \
-     "error-box.png and viewer-overlay.png in $shots"
+     "loaded-case.png, error-box.png and viewer-overlay.png in $shots"
