@@ -8,46 +8,20 @@
 #include <cstdlib>
 #include <optional>
 
+#include "textfiles/FileIdentity.h"
 #include "textfiles/LineFile.h"
 
 namespace fluvane {
 
 namespace {
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The program's standard input, output or error: its descriptor must keep
-// pointing at the file that is written.
-bool IsStandardStream(const struct stat& file) {
-    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat status {};
-        if (::fstat(stream, &status) == 0 && SameFile(status, file)) return true;
-    }
-    return false;
-}
-
 // The path of the file itself, every link resolved, when it still names the
 // open file.
 std::optional<std::string> RealPathOf(const std::string& name, const struct stat& file) {
-    char* resolved = ::realpath(name.c_str(), nullptr);
-    if (resolved == nullptr) return std::nullopt;
-    std::string path = resolved;
-    std::free(resolved);
+    std::optional<std::string> path = ResolvedPath(name);
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !SameFile(status, file)) return std::nullopt;
+    if (!path || ::stat(path->c_str(), &status) != 0 || !SameFile(status, file)) return std::nullopt;
     return path;
-}
-
-// Long enough for any name the folder holds, short enough for the random suffix.
-constexpr std::size_t kLongestKeptName = 200;
-
-// ".<name>.XXXXXX" in the file's own folder, so that the rename stays within one
-// file system and the leftovers of a killed run are recognisable.
-std::string TemporaryTemplate(const std::string& realPath) {
-    const std::size_t slash = realPath.rfind('/');
-    const std::string folder = realPath.substr(0, slash + 1);
-    const std::string fileName = realPath.substr(slash + 1, kLongestKeptName);
-    return folder + "." + fileName + ".XXXXXX";
 }
 
 // The temporary file, made with the file's owner and mode; nothing when it
@@ -75,7 +49,7 @@ bool ReplaceFileContent(int descriptor, const std::string& name, const std::vect
     if (IsStandardStream(file)) return false;
     const std::optional<std::string> realPath = RealPathOf(name, file);
     if (!realPath) return false;
-    std::string temporaryPath = TemporaryTemplate(*realPath);
+    std::string temporaryPath = TemporaryTemplateBeside(*realPath);
     const std::optional<int> temporary = CreateTemporaryLike(temporaryPath, file);
     if (!temporary) return false;
 

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "textfiles/FileIdentity.h"
 #include "textfiles/SystemFile.h"
 
 namespace fluvane {
@@ -24,38 +25,6 @@ mode_t CreatedFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Standard input, output or error: its descriptor must keep pointing at the
-// file that is written, so a rename must not put another file in its place.
-bool IsStandardStream(const struct stat& file) {
-    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat status {};
-        if (::fstat(stream, &status) == 0 && SameFile(status, file)) return true;
-    }
-    return false;
-}
-
-// The file the name stands for once links are followed, so that the rename
-// replaces the file and not a link to it.
-std::string TargetPath(const std::string& path) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
-}
-
-// ".<name>.XXXXXX" in the target's own folder: the rename stays within one file
-// system, and the leftovers of a killed run are recognisable.
-std::string TemporaryTemplate(const std::string& target) {
-    constexpr std::size_t kLongestKeptName = 200;
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name.substr(0, kLongestKeptName) + ".XXXXXX";
 }
 
 // Opened for writing without emptying it and without waiting for a pipe's
@@ -92,8 +61,10 @@ std::optional<std::string> TOutputFile::Open(const std::string& path) {
         targetDescriptor_ = OpenForWriting(path);
         if (targetDescriptor_ < 0) return Reason(errno);
     }
-    target_ = TargetPath(path);
-    temporaryPath_ = TemporaryTemplate(target_);
+    // The file the name stands for once links are followed, so that the rename
+    // replaces the file and not a link to it.
+    target_ = ResolvedPath(path).value_or(path);
+    temporaryPath_ = TemporaryTemplateBeside(target_);
     descriptor_ = ::mkostemp(temporaryPath_.data(), O_CLOEXEC);
     if (descriptor_ < 0) {
         const int failure = errno;

@@ -80,7 +80,9 @@ TEST_F(CliFitTest, RefusesWhatItCannotFitWithTheReason) {
         const testing::CliRun run = Cli(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;
         EXPECT_EQ(run.out, "") << c.arguments;
-        if (c.message) EXPECT_EQ(run.err, c.message) << c.arguments;
+        if (c.message) {
+            EXPECT_EQ(run.err, c.message) << c.arguments;
+        }
     }
     EXPECT_EQ(FileBytes("header.csv"), "rate,eta\n1,2\n");
 }

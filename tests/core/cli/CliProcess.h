@@ -26,10 +26,10 @@ struct CliProcess {
     std::string err;      // what went to err.txt
 };
 
-// Runs fluvane-cli in the current directory with stdout to out.txt and stderr
-// to err.txt; inChild runs in the child just before the program starts and may
-// change its streams, environment or limits.
-inline CliProcess RunCli(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) {
+// Starts fluvane-cli in the current directory with stdout to out.txt and
+// stderr to err.txt and returns its process id; inChild runs in the child just
+// before the program starts and may change its streams, environment or limits.
+inline pid_t StartCli(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -45,6 +45,12 @@ inline CliProcess RunCli(const std::vector<std::string>& arguments, const std::f
         execv(FLUVANE_CLI_PATH, argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs fluvane-cli as StartCli does and waits for it to end.
+inline CliProcess RunCli(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) {
+    const pid_t pid = StartCli(arguments, inChild);
     int raw = 0;
     waitpid(pid, &raw, 0);
     CliProcess result;

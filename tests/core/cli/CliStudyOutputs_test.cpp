@@ -26,24 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CaseFileText;
 using testing::FileBytes;
+using testing::StartCli;
 using testing::WriteFileBytes;
-
-// fluvane-cli started in the background, standard output and error into files.
-pid_t StartCli(const std::vector<std::string>& arguments) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        std::vector<char*> argv = {const_cast<char*>(FLUVANE_CLI_PATH)};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(FLUVANE_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    return pid;
-}
 
 // The temporary files an unfinished output keeps beside its file: ".keep.csv.XXXXXX".
 bool TemporaryFilesExist() {
