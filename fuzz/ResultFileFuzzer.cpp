@@ -24,6 +24,11 @@ const std::string kFileName = "fuzz.txt";
 std::optional<TResultRecord> TryParse(std::string_view bytes) {
     try {
         return ParseResultFile(bytes, kFileName);
+    } catch (const EResultFileOfFailedRun& error) {
+        // The input section alone, of a run that ended in an error: named so.
+        FUZZ_CHECK(error.message().starts_with("\"" + kFileName + "\" is the file of a run that ended in an error"));
+        FUZZ_CHECK(error.message().ends_with("."));
+        return std::nullopt;
     } catch (const EResultFileFormat& error) {
         FUZZ_CHECK(error.message().starts_with("\"" + kFileName + "\" is not a result file: "));
         FUZZ_CHECK(error.message().ends_with("."));
