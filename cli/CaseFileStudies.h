@@ -3,6 +3,7 @@
 // their dotted case-file names ("--vary fluid.n=0.3:0.7:5"), each case solved
 // by the general model.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct TCaseFileSweepRequest {
     int threads = 0;
     std::string csvName = "-";
     std::string jsonName;
+    std::optional<double> pressureCap;  // Pa: adds within_cap to each case
 };
 
 // The exit status of the sweep subcommand.

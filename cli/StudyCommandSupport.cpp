@@ -13,6 +13,7 @@
 #include "engine/Errors.h"
 #include "engine/PressureUnits.h"
 #include "study/SweepAxes.h"
+#include "study/SweepResult.h"
 #include "textfiles/DecimalSeparator.h"
 #include "textfiles/ResultFileLines.h"
 
@@ -169,6 +170,12 @@ std::optional<TDataFileCase> SolveDataFileCase(const TAnalysisParameters& parame
             EntrancePressureLine(solution, separator) + '\n' + UniformityLine(solution, separator) + '\n';
     }
     return written;
+}
+
+std::string WithinCapSentence(const std::vector<TCaseFigures>& figures, double pressureCap) {
+    const auto within = std::count_if(figures.begin(), figures.end(),
+                                      [&](const TCaseFigures& f) { return WithinPressureCap(f, pressureCap); });
+    return " " + std::to_string(within) + " within the pressure cap.";
 }
 
 }  // namespace fluvane

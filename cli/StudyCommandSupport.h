@@ -49,6 +49,10 @@ TStudyOptions StudyOptions(int threads, TProgressBar& bar, const cli::TInterrupt
 // stays a number everywhere it is written. Throws EStudyInputError otherwise.
 double MaxPressureFromText(const std::string& megapascalText);
 
+// " N within the pressure cap." for the sweep's summary line: the converged
+// cases at or below the cap (Pa).
+std::string WithinCapSentence(const std::vector<TCaseFigures>& figures, double pressureCap);
+
 // The fourteen values of the data file (read like the plain run reads it, with
 // the locale's decimal separator), or of the default case when path is empty.
 // Reports the problem on standard error and gives nothing when it cannot be used.

@@ -62,11 +62,7 @@ std::string SummaryLine(const TSweepGrid& grid, const std::vector<TCaseFigures>&
                        std::to_string(summary.converged) +
                        " converged, " + std::to_string(summary.notConverged) + " did not converge, " +
                        std::to_string(summary.errors) + " ended in an error.";
-    if (pressureCap) {
-        const auto within = std::count_if(figures.begin(), figures.end(),
-                                          [&](const TCaseFigures& f) { return WithinPressureCap(f, *pressureCap); });
-        line += " " + std::to_string(within) + " within the pressure cap.";
-    }
+    if (pressureCap) line += WithinCapSentence(figures, *pressureCap);
     if (summary.worstCase) {
         line += " Worst uniformity " + FixedText(summary.worstUniformity, 6) + " at " +
                 CaseValuesText(grid, *summary.worstCase) + " (row " + std::to_string(*summary.worstCase + 1) + ").";
@@ -146,12 +142,8 @@ int RunSweepCommand(int argc, char** argv) {
     if (std::optional<int> status = ParseSweepArguments(argc, argv, arguments)) return *status;
     RefreshDecimalSeparator();
     if (cli::IsCaseFile(arguments.dataFile)) {
-        if (arguments.maxEntrancePressure) {
-            cli::WriteMessageLine("--max-pressure is taken with a data file, not yet with a case file.");
-            return kStudyExitBadInput;
-        }
         return cli::RunCaseFileSweep({arguments.dataFile, arguments.axisTexts, arguments.threads, arguments.csvName,
-                                      arguments.jsonName});
+                                      arguments.jsonName, arguments.maxEntrancePressure});
     }
 
     TSweepGrid grid;

@@ -3,6 +3,7 @@
 // and exports byte for byte; exit statuses and messages of cases and outputs
 // that cannot be used.
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,6 +257,36 @@ TEST_F(CliCaseFileSweepTest, TheGridIsTheSameBytesForAnyNumberOfThreads) {
     EXPECT_EQ(own["values"]["die.land.end_cm"], 2.5);
     EXPECT_EQ(own["entrance_pressure_Pa"], solved["entrance_pressure_Pa"]);
     EXPECT_EQ(own["uniformity"], solved["uniformity"]);
+}
+
+// A cap between the pressures of the middle and the longest land: the two
+// shorter lands (lower pressure) are within it, the longest is not.
+TEST_F(CliCaseFileSweepTest, APressureCapMarksTheCasesWithinIt) {
+    const std::string sweep = "sweep '" + kExamples + "/power-law.json' --vary die.land.end_cm=2.3,2.5,2.7";
+    ASSERT_EQ(testing::RunCommandLine(sweep + " --json free.json -o free.csv").status, 0);
+    const Json free = Json::parse(FileBytes("free.json"))["cases"];
+    const double middle = free[1]["entrance_pressure_Pa"], longest = free[2]["entrance_pressure_Pa"];
+    ASSERT_LT(middle, longest);
+    char cap[64];
+    std::snprintf(cap, sizeof cap, "%.9g", (middle + longest) / 2 / 1e6);
+
+    const testing::CliRun capped =
+        testing::RunCommandLine(sweep + " --max-pressure " + cap + " -o capped.csv --json capped.json");
+    ASSERT_EQ(capped.status, 0) << capped.err;
+    const std::string csv = FileBytes("capped.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "die.land.end_cm,outcome,entrance_pressure_Pa,uniformity,q_diff_min_pct,q_diff_max_pct,sweeps,"
+              "within_cap,message");
+    EXPECT_NE(csv.find(",1,\n2.5,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",1,\n2.7,"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(",0,\n")) << csv;
+    EXPECT_NE(capped.err.find(" 2 within the pressure cap."), std::string::npos) << capped.err;
+    const Json json = Json::parse(FileBytes("capped.json"));
+    EXPECT_EQ(json["cases"][0]["within_cap"], true);
+    EXPECT_EQ(json["cases"][2]["within_cap"], false);
+    EXPECT_NEAR(json["max_entrance_pressure_Pa"].get<double>(), (middle + longest) / 2, 1e-3);
+    // Without the cap the bytes have no trace of it.
+    EXPECT_EQ(FileBytes("free.csv").find("within_cap"), std::string::npos);
 }
 
 TEST_F(CliCaseFileSweepTest, ANameThatIsNoNumberOfTheCaseEndsWithTwo) {
