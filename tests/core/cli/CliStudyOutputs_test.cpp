@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/core/cli/CliProcess.h"
@@ -67,6 +68,16 @@ protected:
 TEST_P(CliInterruptedStudy, StopsAndLeavesTheEarlierFiles) {
     WriteFileBytes("case.txt", CaseFileText());
     ASSERT_EQ(testing::RunCli({"case", "case.txt", "-o", "case.json"}).status, 0);
+    // Finer numerics make each general solve slower, so that the searches last
+    // well beyond the moment the signal comes, however busy the machine.
+    std::string caseJson = FileBytes("case.json");
+    for (const auto& [coarse, fine] : {std::pair{"\"stations\": 51", "\"stations\": 5001"},
+                                       std::pair{"\"relative_tolerance\": 1e-08", "\"relative_tolerance\": 1e-11"}}) {
+        const std::size_t at = caseJson.find(coarse);
+        ASSERT_NE(at, std::string::npos) << coarse;
+        caseJson.replace(at, std::string(coarse).size(), fine);
+    }
+    WriteFileBytes("case.json", caseJson);
     WriteFileBytes("keep.csv", "earlier table\n");
     WriteFileBytes("keep.json", "earlier report\n");
     WriteFileBytes("keep.txt", "earlier case\n");
@@ -109,13 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Studies, CliInterruptedStudy, ::testing::Values(
                       "keep.json"},
                      SIGINT, 130, kStoppedByInt},
     InterruptedStudy{"optimise",
+                     // Ten inputs under a cap: the longest classic search there is.
                      {"optimise", "case.txt", "--vary", "gamma=0.05:0.6", "--vary", "Lend=2:3", "--vary", "Lin=2:4",
-                      "--vary", "H=0.02:0.03", "-j", "1", "-o", "keep.txt", "--json", "keep.json"},
+                      "--vary", "H=0.02:0.03", "--vary", "Ain=2:4", "--vary", "Pein=5:7", "--vary", "W=50:80",
+                      "--vary", "alpha=1:1.5", "--vary", "Qin=20:40", "--vary", "rho=1:1.4", "--max-pressure",
+                      "0.15", "-j", "1", "-o", "keep.txt", "--json", "keep.json"},
                      SIGTERM, 143, kStoppedByTerm},
     InterruptedStudy{"caseFileOptimise",
                      {"optimise", "case.json", "--vary", "fluid.n=0.3:0.7", "--vary", "die.land.end_cm=2:3",
-                      "--vary", "die.cavity.taper_factor=0.05:0.6", "-j", "1", "-o", "keep.txt", "--json",
-                      "keep.json"},
+                      "--vary", "die.cavity.taper_factor=0.05:0.6", "--vary", "die.land.entrance_cm=2:4",
+                      "--vary", "die.gap.cm=0.02:0.03", "-j", "1", "-o", "keep.txt", "--json", "keep.json"},
                      SIGINT, 130, kStoppedByInt}),
     [](const ::testing::TestParamInfo<InterruptedStudy>& info) { return std::string(info.param.name); });
 
